@@ -1,0 +1,99 @@
+// A game of Quintara: its state, its turn cycle, the dice, the combinations and
+// the scoring choice. It touches the windows only through Controles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "azar.h"
+#include "controles.h"
+#include "planilla.h"
+
+namespace quintara {
+
+// Combination codes: 2 × (Quintara 0, Poquer 1, Full 2, Escalera 3), plus 1 when servida.
+inline constexpr std::uint8_t kSinJugada = 8;
+
+struct EstadoJuego {
+    std::uint8_t PuedeTirar = 0;
+    std::uint8_t ColumnaActual = 0;
+    std::string UltimoBoton;  // "Der" or "Izq", set by the cup's mouse presses
+    std::uint8_t TirosRestantes = 0;
+    std::array<std::string, kDados> ImagenDado;
+    std::uint8_t TirarTodos = 0;
+    std::array<std::string, kAsientos> Jugadores;  // seats 1..4 at [0..3]
+    std::string JugadorActual;                     // empty when no game runs
+    std::uint8_t NumJugadores = 0;                 // 0, 2, 3 or 4
+    std::array<std::uint8_t, kDados> ValorDado{};  // 0 until first thrown, else 1..6
+    std::array<std::uint8_t, 7> NumeroPresente{};  // [1..6]
+    std::uint8_t TipoJugada = 0;
+    std::int32_t PuntosJugada = 0;
+    std::array<std::int32_t, 7> SumaPorNumero{};  // [1..6]
+    std::uint8_t PermitirSalir = 0;
+    std::string DirBase;  // start directory, ending in '/'
+    std::int32_t DadosCargados = 0;  // 0 off, 40 on
+};
+
+// The scoring dialog's record, with the game tally.
+struct RegistroOpciones {
+    std::string JugadaRecomendada;
+    std::string NombreGanador;
+    std::int32_t PuntajeGanador = 0;
+    std::uint8_t HayEleccion = 0;
+    std::int32_t FilaElegida = 0;
+    std::int32_t ColumnaJugador = 0;
+    std::int32_t JugadasAnotadas = 0;
+};
+
+class Juego {
+public:
+    // The main window's set-up at creation. dirBase ends in '/'.
+    Juego(Controles& controles, Azar& azar, std::string dirBase);
+
+    EstadoJuego Estado;
+    RegistroOpciones Opciones;
+    Planilla Tabla;
+
+    // Turn cycle.
+    void ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres);
+    void NuevoTurno();
+    void ActualizarJugadorActual();
+    void AnotarJugada(int fila, const std::string& puntos);
+    void TerminarJuego();
+    void NuevoJuego();
+
+    // Dice.
+    void MarcarDado(int dado);
+    void Tirar();
+    void DetectarJugada();
+    bool DadoMarcado(int dado) const;
+
+    // Scoring choice.
+    void AbrirEleccion();
+    void PreseleccionarJugada();
+    void JugRecNumeros();
+    void ElegirOpcion(int fila);
+    void Seguir();
+    void Volver();
+
+    // Enter on the sheet: writes the collected text into a seat's cell. Text
+    // that is not an integer is refused with the conversion's error, so it can
+    // never stop the totals; the empty text clears the cell.
+    void EscribirTecleado(int columna, int fila, const std::string& texto);
+
+    // The last seat whose name equals the current player's; `desde` when none does.
+    int BuscarAsiento(int desde) const;
+    bool JuegoEnCurso() const { return Estado.NumJugadores != 0; }
+    std::string RutaDado(int cara) const;
+
+private:
+    void OcultarOpciones();
+    void TerminarPartida(const std::array<int, kAsientos>& totales);
+    bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }
+
+    Controles& controles_;
+    Azar& azar_;
+};
+
+}  // namespace quintara

@@ -1,0 +1,69 @@
+#include "planilla.h"
+
+#include <stdexcept>
+
+#include "errores.h"
+
+namespace quintara {
+
+namespace {
+
+void ComprobarCelda(int columna, int fila) {
+    if (columna < 0 || columna >= kColumnasTabla || fila < 0 || fila >= kFilasTabla)
+        throw std::out_of_range("Planilla: cell out of range");
+}
+
+}  // namespace
+
+const char* Planilla::Etiqueta(int fila) {
+    static constexpr const char* kEtiquetas[kFilasTabla] = {
+        "",     "Al 1",     "Al 2", "Al 3",   "Al 4",     "Al 5",          "Al 6",
+        "Escalera", "Full", "Poquer", "Quintara", "Quintara Dbl.", "TOTALES"};
+    return (fila >= 0 && fila < kFilasTabla) ? kEtiquetas[fila] : "";
+}
+
+const std::string& Planilla::Celda(int columna, int fila) const {
+    ComprobarCelda(columna, fila);
+    return celdas_[columna][fila];
+}
+
+void Planilla::PonerCelda(int columna, int fila, const std::string& texto) {
+    ComprobarCelda(columna, fila);
+    celdas_[columna][fila] = texto;
+    Avisar();
+}
+
+void Planilla::EscribirEtiquetasYNombres(const std::array<std::string, kAsientos>& nombres) {
+    for (int fila = 1; fila < kFilasTabla; ++fila) celdas_[0][fila] = Etiqueta(fila);
+    for (int asiento = 1; asiento <= kAsientos; ++asiento)
+        celdas_[asiento][kFilaNombres] = nombres[asiento - 1];
+    Avisar();
+}
+
+void Planilla::Limpiar() {
+    for (auto& columna : celdas_)
+        for (auto& celda : columna) celda.clear();
+    Avisar();
+}
+
+std::array<int, kAsientos> Planilla::RecalcularTotales() {
+    std::array<int, kAsientos> totales{};
+    for (int asiento = 1; asiento <= kAsientos; ++asiento) {
+        // 64 bits so that typed numbers near the 32-bit limits cannot overflow the
+        // sum; the total wraps to 32 bits as the game's integers do.
+        long long suma = 0;
+        for (int fila = 1; fila <= kFilaTotales; ++fila) {
+            const std::string& texto = celdas_[asiento][fila];
+            // The totals cell is converted too, so typed junk there fails the pass.
+            const int valor = texto.empty() ? 0 : StrToInt(texto);
+            if (fila != kFilaTotales) suma += valor;
+        }
+        totales[asiento - 1] = static_cast<int>(static_cast<unsigned long long>(suma));
+    }
+    for (int asiento = 1; asiento <= kAsientos; ++asiento)
+        celdas_[asiento][kFilaTotales] = std::to_string(totales[asiento - 1]);
+    Avisar();
+    return totales;
+}
+
+}  // namespace quintara
