@@ -24,14 +24,15 @@ private:
 };
 
 // Fixed seed, never reseeded: repeatable games for benchmarks and random play.
+// A small fast engine: these runs play many thousands of games.
 class AzarFijo : public Azar {
 public:
-    explicit AzarFijo(unsigned long long semilla) : motor_(semilla) {}
+    explicit AzarFijo(unsigned semilla) : motor_(semilla) {}
     void Resembrar() override {}
     int Extraer(int n) override;
 
 private:
-    std::mt19937_64 motor_;
+    std::minstd_rand motor_;
 };
 
 }  // namespace quintara

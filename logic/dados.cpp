@@ -21,7 +21,7 @@ bool Juego::DadoMarcado(int dado) const { return Estado.ImagenDado[dado] == Ruta
 
 void Juego::MarcarDado(int dado) {
     if (Estado.TirosRestantes == 0) return;
-    const std::string ruta = RutaDado(0);
+    const std::string& ruta = RutaDado(0);
     controles_.CargarDado(dado, ruta);
     Estado.ImagenDado[dado] = ruta;
     Estado.PuedeTirar = 1;
@@ -43,7 +43,7 @@ void Juego::Tirar() {
                 const int suerte = azar_.Extraer(kCargas[dado].rango);
                 const int fuente = Estado.ValorDado[kCargas[dado].fuente];
                 if (Estado.DadosCargados == kCargados && suerte == 0 && fuente != 0) cara = fuente;
-                const std::string ruta = RutaDado(cara);
+                const std::string& ruta = RutaDado(cara);
                 controles_.CargarDado(dado, ruta);
                 Estado.ImagenDado[dado] = ruta;
                 Estado.ValorDado[dado] = static_cast<std::uint8_t>(cara);

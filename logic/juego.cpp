@@ -22,10 +22,8 @@ Juego::Juego(Controles& controles, Azar& azar, std::string dirBase)
     Estado.DadosCargados = 0;
     Estado.PermitirSalir = 0;
     Estado.DirBase = std::move(dirBase);
-}
-
-std::string Juego::RutaDado(int cara) const {
-    return Estado.DirBase + std::to_string(cara) + ".bm";
+    for (int cara = 0; cara <= 6; ++cara)
+        rutas_[cara] = Estado.DirBase + std::to_string(cara) + ".bm";
 }
 
 int Juego::BuscarAsiento(int desde) const {

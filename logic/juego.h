@@ -85,7 +85,7 @@ public:
     // The last seat whose name equals the current player's; `desde` when none does.
     int BuscarAsiento(int desde) const;
     bool JuegoEnCurso() const { return Estado.NumJugadores != 0; }
-    std::string RutaDado(int cara) const;
+    const std::string& RutaDado(int cara) const { return rutas_[cara]; }  // DirBase + "<cara>.bm"
 
 private:
     void OcultarOpciones();
@@ -94,6 +94,7 @@ private:
 
     Controles& controles_;
     Azar& azar_;
+    std::array<std::string, 7> rutas_;  // the faces' files, fixed once DirBase is
 };
 
 }  // namespace quintara

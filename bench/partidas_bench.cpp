@@ -1,0 +1,90 @@
+// Complete four-player games played through the game logic with controls that
+// draw nothing, and a fixed-seed generator: one item per complete game.
+#include <benchmark/benchmark.h>
+
+#include "juego.h"
+
+namespace {
+
+using quintara::AzarFijo;
+using quintara::Ventana;
+using quintara::Juego;
+using quintara::kDados;
+using quintara::kFilasAnotables;
+
+// Draws nothing: keeps only the state the game reads back.
+class ControlesMudos : public quintara::Controles {
+public:
+    void MostrarJugadorActual(const std::string&) override {}
+    void ColocarPanelModo(quintara::PanelModo, int, int) override {}
+    void OcultarPanelModo(quintara::PanelModo) override {}
+    void HabilitarAnotar(bool) override {}
+    void CargarDado(int, const std::string&) override {}
+    bool MensajesActivos() const override { return false; }
+    void HabilitarOpcion(int fila, bool habilitada) override { habilitada_[fila] = habilitada; }
+    bool OpcionHabilitada(int fila) const override { return habilitada_[fila]; }
+    void MarcarOpcion(int fila, bool marcada) override {
+        if (marcada) marcada_.fill(false);
+        marcada_[fila] = marcada;
+    }
+    bool OpcionMarcada(int fila) const override { return marcada_[fila]; }
+    void MostrarPuntaje(const std::string& texto) override { puntaje_ = texto; }
+    std::string Puntaje() const override { return puntaje_; }
+    void Mostrar(Ventana v) override { visible_[static_cast<int>(v)] = true; }
+    void Ocultar(Ventana v) override { visible_[static_cast<int>(v)] = false; }
+    void Habilitar(Ventana, bool) override {}
+    void PermitirCierre(Ventana, bool) override {}
+    void Mensaje(const std::string&) override {}
+    void MostrarNombre(const std::string&) override {}
+    void TituloGanador(const std::string&) override {}
+
+    bool Visible(Ventana v) const { return visible_[static_cast<int>(v)]; }
+    void Cerrar(Ventana v) { visible_[static_cast<int>(v)] = false; }
+
+private:
+    std::array<bool, 12> habilitada_{}, marcada_{};
+    std::array<bool, 5> visible_{};
+    std::string puntaje_;
+};
+
+// Throws up to three times, re-throwing the dice that do not match die A, then
+// scores the option the dialog selects in advance, or the first open one.
+void JugarTurno(Juego& juego, ControlesMudos& controles) {
+    juego.Tirar();
+    for (int tiro = 0; tiro < 2; ++tiro) {
+        for (int d = 1; d < kDados; ++d)
+            if (juego.Estado.ValorDado[d] != juego.Estado.ValorDado[0]) juego.MarcarDado(d);
+        juego.Tirar();
+    }
+    if (!controles.Visible(Ventana::Opciones)) juego.AbrirEleccion();
+    if (juego.Opciones.HayEleccion != 1) {
+        for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+            if (controles.OpcionHabilitada(fila)) {
+                controles.MarcarOpcion(fila, true);
+                juego.ElegirOpcion(fila);
+                break;
+            }
+        }
+    }
+    juego.Seguir();
+}
+
+void PartidasDeCuatro(benchmark::State& state) {
+    ControlesMudos controles;
+    AzarFijo azar(20261214);
+    Juego juego(controles, azar, "/juego/");
+    for (auto _ : state) {
+        juego.ComenzarJuego(4, {"Ana", "Beto", "Carla", "Dani"});
+        for (int turno = 0; turno < 4 * kFilasAnotables; ++turno) JugarTurno(juego, controles);
+        if (!controles.Visible(Ventana::Ganador)) state.SkipWithError("game did not end");
+        controles.Cerrar(Ventana::Ganador);
+        juego.TerminarJuego();
+        benchmark::DoNotOptimize(juego.Opciones.PuntajeGanador);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PartidasDeCuatro);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,130 @@
+// Which combination a throw records, with what points, and what is announced.
+#include <gtest/gtest.h>
+
+#include "mesa.h"
+
+namespace quintara::prueba {
+namespace {
+
+const std::string kQuintaraServida =
+    "QUINTARA SERVIDA!!!!!, Que OOOOOOOOOOOOOOOOOOOOOOOORRRRRRRRTTTTTTTTOOOOOOOOOOO!!!!!!, "
+    "Por Favor, Traigan 3 o 4 Sillas para el tremendísimo CULO de Ana!!!!!!";
+
+struct Deteccion {
+    const char* nombre;
+    std::vector<int> dados;
+    bool primerTiro;
+    bool filaUsada;  // the player's cell in the combination's row holds a score
+    int tipo;        // expected code (8: nothing recorded)
+    int puntos;
+    const char* anuncio;  // "" for no message
+};
+
+class DetectarJugadaTest : public ::testing::TestWithParam<Deteccion> {};
+
+int FilaDe(const std::vector<int>& dados) {
+    std::array<int, 7> veces{};
+    for (int d : dados) veces[d]++;
+    for (int n : veces) {
+        if (n == 5) return kFilaQuintara;
+        if (n == 4) return kFilaPoquer;
+        if (n == 3) return kFilaFull;
+    }
+    return kFilaEscalera;
+}
+
+TEST_P(DetectarJugadaTest, RecordsAndAnnouncesTheCombination) {
+    const auto& caso = GetParam();
+    Mesa mesa;
+    mesa.Comenzar2();
+    if (caso.filaUsada) mesa.juego.Tabla.PonerCelda(1, FilaDe(caso.dados), "0");
+    if (!caso.primerTiro) mesa.Tirar({1, 1, 2, 2, 6});  // nothing, then throw all again
+    mesa.controles.mensajes.clear();
+    mesa.Tirar(caso.dados, caso.primerTiro ? "" : "ABCDE");
+    EXPECT_EQ(mesa.juego.Estado.TipoJugada, caso.tipo);
+    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, caso.puntos);
+    const std::vector<std::string> anuncios =
+        *caso.anuncio ? std::vector<std::string>{caso.anuncio} : std::vector<std::string>{};
+    EXPECT_EQ(mesa.controles.mensajes, anuncios);
+    EXPECT_FALSE(mesa.controles.visible[Ventana::Opciones]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patrones, DetectarJugadaTest,
+    ::testing::Values(
+        Deteccion{"QuintaraServida", {4, 4, 4, 4, 4}, true, false, 1, 100, kQuintaraServida.c_str()},
+        Deteccion{"QuintaraServidaFilaUsada", {4, 4, 4, 4, 4}, true, true, 1, 100,
+                  kQuintaraServida.c_str()},
+        Deteccion{"Quintara", {2, 2, 2, 2, 2}, false, false, 0, 50, "QUINTARA !!!!!, Suerte!!!"},
+        Deteccion{"QuintaraFilaUsada", {2, 2, 2, 2, 2}, false, true, 0, 50,
+                  "QUINTARA !!!!!, Suerte!!!"},
+        Deteccion{"PoquerServido", {2, 2, 2, 2, 5}, true, false, 3, 45,
+                  "POQUER SERVIDO, Que SUERTE!!!"},
+        Deteccion{"Poquer", {5, 2, 2, 2, 2}, false, false, 2, 40, "POQUER, Que Suerte!!!"},
+        Deteccion{"PoquerServidoFilaUsada", {2, 2, 2, 2, 5}, true, true, 8, 0, ""},
+        Deteccion{"PoquerFilaUsada", {2, 2, 6, 2, 2}, false, true, 8, 0, ""},
+        Deteccion{"FullServido", {2, 2, 2, 5, 5}, true, false, 5, 35, "Full SERVIDO, Que Suerte!!!"},
+        Deteccion{"Full", {5, 2, 5, 2, 2}, false, false, 4, 30, "Muy Bien!!!, Full!!!"},
+        Deteccion{"FullServidoFilaUsada", {2, 2, 2, 5, 5}, true, true, 8, 0, ""},
+        Deteccion{"FullFilaUsada", {3, 3, 1, 1, 1}, false, true, 8, 0, ""},
+        Deteccion{"EscaleraServidaBaja", {1, 2, 3, 4, 5}, true, false, 7, 25,
+                  "ESCALERA SERVIDA, Que SUERTE!!!"},
+        Deteccion{"EscaleraAlta", {6, 5, 4, 3, 2}, false, false, 6, 20, "Por Fin!!!, Escalera!!!"},
+        Deteccion{"EscaleraServidaFilaUsada", {2, 3, 4, 5, 6}, true, true, 8, 0, ""},
+        Deteccion{"EscaleraFilaUsada", {5, 4, 3, 2, 1}, false, true, 8, 0, ""},
+        Deteccion{"CasiEscalera", {1, 2, 3, 4, 6}, true, false, 8, 0, ""},
+        Deteccion{"ParYEscaleraCorta", {1, 1, 2, 3, 4}, false, false, 8, 0, ""},
+        Deteccion{"DosPares", {1, 1, 3, 3, 6}, true, false, 8, 0, ""},
+        Deteccion{"Trio", {6, 6, 6, 1, 2}, false, false, 8, 0, ""}),
+    [](const auto& info) { return info.param.nombre; });
+
+// A throw that finds nothing keeps the code of an earlier throw of the turn,
+// with 0 points; a used row keeps it too.
+TEST(DetectarJugadaTest, EarlierCodeOfTheTurnStaysWithZeroPoints) {
+    Mesa mesa;
+    mesa.Comenzar2();
+    mesa.Tirar({2, 2, 2, 5, 5});
+    mesa.Tirar({2, 2, 2, 6, 1}, "DE");
+    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 5);
+    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 0);
+}
+
+TEST(DetectarJugadaTest, UsedRowKeepsTheEarlierCode) {
+    Mesa mesa;
+    mesa.Comenzar2();
+    mesa.juego.Tabla.PonerCelda(1, kFilaPoquer, "40");
+    mesa.Tirar({1, 2, 3, 4, 5});
+    mesa.Tirar({1, 1, 1, 1, 5}, "BCD");
+    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 7);
+    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 0);
+}
+
+TEST(DetectarJugadaTest, SilentWhenMessagesAreOffButRecordedTheSame) {
+    Mesa mesa;
+    mesa.controles.mensajesActivos = false;
+    mesa.Comenzar2();
+    mesa.Tirar({3, 3, 3, 3, 3});
+    EXPECT_TRUE(mesa.controles.mensajes.empty());
+    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 1);
+    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 100);
+}
+
+TEST(DetectarJugadaTest, OnlyTheThirdThrowOpensTheDialogAfterItsAnnouncement) {
+    Mesa mesa;
+    mesa.Comenzar2();
+    mesa.Tirar({1, 2, 3, 4, 6});
+    mesa.Tirar({1, 2, 3, 4, 6}, "E");
+    EXPECT_FALSE(mesa.controles.visible[Ventana::Opciones]);
+    mesa.controles.historia.clear();
+    mesa.Tirar({1, 2, 3, 4, 5}, "E");
+    const auto& h = mesa.controles.historia;
+    const auto anuncio = std::find(h.begin(), h.end(), "Mensaje Por Fin!!!, Escalera!!!");
+    const auto dialogo = std::find(h.begin(), h.end(), "Mostrar Opciones");
+    ASSERT_NE(anuncio, h.end());
+    ASSERT_NE(dialogo, h.end());
+    EXPECT_LT(anuncio, dialogo);
+    EXPECT_TRUE(mesa.controles.deshabilitada[Ventana::Principal]);
+}
+
+}  // namespace
+}  // namespace quintara::prueba
