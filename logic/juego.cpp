@@ -155,6 +155,13 @@ void Juego::NuevoJuego() {
     controles_.Mostrar(Ventana::Comenzar);
 }
 
+void Juego::ContinuarTrasGanador() {
+    controles_.Habilitar(Ventana::Principal, true);
+    controles_.PermitirCierre(Ventana::Ganador, true);
+    TerminarJuego();
+    controles_.Ocultar(Ventana::Ganador);
+}
+
 void Juego::EscribirTecleado(int columna, int fila, const std::string& texto) {
     if (columna < 1 || columna > kAsientos || fila < 1 || fila > kFilaTotales) return;
     if (!texto.empty()) StrToInt(texto);

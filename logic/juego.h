@@ -62,6 +62,9 @@ public:
     void AnotarJugada(int fila, const std::string& puntos);
     void TerminarJuego();
     void NuevoJuego();
+    // The winner screen's continue picture: gives the main window back, ends
+    // the game and closes the winner screen.
+    void ContinuarTrasGanador();
 
     // Dice.
     void MarcarDado(int dado);

@@ -62,8 +62,9 @@ TEST_P(PartidaTest, PlaysElevenTurnsEachAndNamesTheWinner) {
     // The turn has already passed on when the winner screen shows.
     EXPECT_EQ(mesa.controles.jugadorActual, "Ana");
 
-    // The winner screen's continue picture ends the game.
-    mesa.juego.TerminarJuego();
+    mesa.juego.ContinuarTrasGanador();
+    EXPECT_FALSE(mesa.controles.visible[Ventana::Ganador]);
+    EXPECT_FALSE(mesa.controles.deshabilitada[Ventana::Principal]);
     EXPECT_EQ(mesa.juego.Estado.NumJugadores, 0);
     EXPECT_EQ(mesa.Celda(1, 0), "");
     EXPECT_EQ(mesa.Celda(1, kFilaTotales), "");
@@ -94,7 +95,7 @@ TEST(PartidaTest, ANewGameAfterTheWinnerStartsFromAnEmptyTally) {
             mesa.Anotar(fila);
         }
     ASSERT_TRUE(mesa.controles.visible[Ventana::Ganador]);
-    mesa.juego.TerminarJuego();
+    mesa.juego.ContinuarTrasGanador();
     mesa.juego.NuevoJuego();
     mesa.Comenzar(3, {"Ana", "Beto", "Carla", ""});
     mesa.controles.tituloGanador.clear();
