@@ -1,0 +1,23 @@
+#include "aplicacion.h"
+
+Aplicacion::Aplicacion(quintara::Azar& azar) {
+    fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
+    controles_.v.fQuintara = fQuintara_.get();
+    fComenzar_ = std::make_unique<TfComenzar>(juego());
+    controles_.v.fComenzar = fComenzar_.get();
+    fAbout_ = std::make_unique<TfAbout>(controles_);
+    controles_.v.fAbout = fAbout_.get();
+    fOpciones_ = std::make_unique<TfOpciones>(juego());
+    controles_.v.fOpciones = fOpciones_.get();
+    fGanador_ = std::make_unique<TfGanador>(controles_, juego());
+    controles_.v.fGanador = fGanador_.get();
+}
+
+Aplicacion::~Aplicacion() {
+    // The game's windows go before the main window that owns the game.
+    controles_.v = {};
+    fGanador_.reset();
+    fOpciones_.reset();
+    fAbout_.reset();
+    fComenzar_.reset();
+}

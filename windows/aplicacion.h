@@ -1,0 +1,35 @@
+// The five windows of the game, created in order at start-up and kept until
+// the program ends. The program entry and the tests build the game with it.
+#pragma once
+
+#include <memory>
+
+#include "azar.h"
+#include "controles_ventanas.h"
+#include "uAbout.h"
+#include "uComenzar.h"
+#include "uGanador.h"
+#include "uOpciones.h"
+#include "uQuintara.h"
+
+class Aplicacion {
+public:
+    // Reads the picture files from the current directory.
+    explicit Aplicacion(quintara::Azar& azar);
+    ~Aplicacion();
+
+    tfQuintara& fQuintara() { return *fQuintara_; }
+    TfComenzar& fComenzar() { return *fComenzar_; }
+    TfAbout& fAbout() { return *fAbout_; }
+    TfOpciones& fOpciones() { return *fOpciones_; }
+    TfGanador& fGanador() { return *fGanador_; }
+    quintara::Juego& juego() { return fQuintara_->juego(); }
+
+private:
+    ControlesVentanas controles_;
+    std::unique_ptr<tfQuintara> fQuintara_;
+    std::unique_ptr<TfComenzar> fComenzar_;
+    std::unique_ptr<TfAbout> fAbout_;
+    std::unique_ptr<TfOpciones> fOpciones_;
+    std::unique_ptr<TfGanador> fGanador_;
+};

@@ -1,0 +1,54 @@
+// The game's control operations carried out on the five windows.
+#pragma once
+
+#include "controles.h"
+
+class tfQuintara;
+class TfComenzar;
+class TfAbout;
+class TfOpciones;
+class TfGanador;
+
+namespace plataforma {
+class Formulario;
+}
+
+struct Ventanas {
+    tfQuintara* fQuintara = nullptr;
+    TfComenzar* fComenzar = nullptr;
+    TfAbout* fAbout = nullptr;
+    TfOpciones* fOpciones = nullptr;
+    TfGanador* fGanador = nullptr;
+};
+
+class ControlesVentanas final : public quintara::Controles {
+public:
+    // Filled in as the windows are created.
+    Ventanas v;
+
+    void MostrarJugadorActual(const std::string& nombre) override;
+    void ColocarPanelModo(quintara::PanelModo panel, int izquierda, int arriba) override;
+    void OcultarPanelModo(quintara::PanelModo panel) override;
+    void HabilitarAnotar(bool habilitado) override;
+    void CargarDado(int dado, const std::string& ruta) override;
+    bool MensajesActivos() const override;
+
+    void HabilitarOpcion(int fila, bool habilitada) override;
+    bool OpcionHabilitada(int fila) const override;
+    void MarcarOpcion(int fila, bool marcada) override;
+    bool OpcionMarcada(int fila) const override;
+    void MostrarPuntaje(const std::string& texto) override;
+    std::string Puntaje() const override;
+
+    void Mostrar(quintara::Ventana ventana) override;
+    void Ocultar(quintara::Ventana ventana) override;
+    void Habilitar(quintara::Ventana ventana, bool habilitada) override;
+    void PermitirCierre(quintara::Ventana ventana, bool permitido) override;
+    void Mensaje(const std::string& texto) override;
+
+    void MostrarNombre(const std::string& nombre) override;
+    void TituloGanador(const std::string& titulo) override;
+
+private:
+    plataforma::Formulario& Forma(quintara::Ventana ventana) const;
+};

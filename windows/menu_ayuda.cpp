@@ -1,0 +1,77 @@
+#include "menu_ayuda.h"
+
+#include <vector>
+
+#include "plataforma/acciones.h"
+#include "plataforma/bitmap.h"
+#include "plataforma/mensajes.h"
+
+namespace {
+
+struct Hoja {
+    const char* titulo;
+    QString texto;
+};
+
+struct Grupo {
+    const char* titulo;
+    const char* imagen;
+    std::vector<Hoja> hojas;
+};
+
+const char* const kQuintara = "Esta compuesta por los 5 dados Iguales, y vale %1 puntos";
+const char* const kPoquer = "Esta compuesto por 4 dados Iguales, y vale %1 puntos";
+const char* const kFull =
+    "Esta compuesto por 3 dados Iguales y otros 2 dados iguales, pero distintos a los 3 "
+    "primeros, y vale %1 puntos";
+const char* const kEscalera =
+    "Esta compuesta por los 5 dados con numeros consecutivos, ya sea del 1 al 5 o del 2 al 6, "
+    "y vale %1 puntos";
+const char* const kDoble =
+    "Es cuando ya has hecho una quintara, por lo tanto tiene mucho mas valor, generalmente el "
+    "que realize esta jugada ganará automaticamente el partido, pero en esta version, valdrá "
+    "200 puntos, lo cual prácticamente lo mismo.";
+const char* const kServido =
+    "La diferencia entre un Juego Servido o Simple, es que en el juego simple, uno puede armar "
+    "una jugada utilizando como maximo 3 tiros, en cambio, la jugada servida se da cuando sale "
+    "en el primer tiro...";
+const char* const kComoJugar =
+    "El Juego consiste en tratar de conseguir la mayor cantidad de puntos combinando los 5 "
+    "dados, con 3 tiros por turno, y 11 turnos por Jugador";
+
+QString Con(const char* plantilla, int valor) { return QString::fromUtf8(plantilla).arg(valor); }
+
+QString AlNumero(int n) {
+    return QString::fromUtf8("El valor es la suma de todos los dados con el Nº %1").arg(n);
+}
+
+void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
+    QAction* accion = menu->addAction(titulo);
+    plataforma::Conectar(accion, &QAction::triggered, menu, [texto] { plataforma::Mensaje(texto); });
+}
+
+}  // namespace
+
+plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
+    const Grupo grupos[] = {
+        {"Quintara", "menu_quintara",
+         {{"Simple", Con(kQuintara, 50)}, {"Servida", Con(kQuintara, 100)},
+          {"Doble", QString::fromUtf8(kDoble)}}},
+        {"Poquer", "menu_poquer", {{"Simple", Con(kPoquer, 40)}, {"Servido", Con(kPoquer, 45)}}},
+        {"Full", "menu_full", {{"Simple", Con(kFull, 30)}, {"Servido", Con(kFull, 35)}}},
+        {"Escalera", "menu_escalera",
+         {{"Simple", Con(kEscalera, 20)}, {"Servida", Con(kEscalera, 25)}}},
+        {"Números", "menu_numeros",
+         {{"Al 1", AlNumero(1)}, {"Al 2", AlNumero(2)}, {"Al 3", AlNumero(3)},
+          {"Al 4", AlNumero(4)}, {"Al 5", AlNumero(5)}, {"Al 6", AlNumero(6)}}},
+    };
+    auto* menu = new plataforma::MenuDibujado(QString(), padre);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const Grupo& g : grupos) {
+        auto* sub = menu->AgregarGrupo(QString::fromUtf8(g.titulo), plataforma::Recurso(g.imagen));
+        for (const Hoja& h : g.hojas) AgregarHoja(sub, QString::fromUtf8(h.titulo), h.texto);
+    }
+    AgregarHoja(menu, QStringLiteral("Servido o Simple?"), QString::fromUtf8(kServido));
+    AgregarHoja(menu, QStringLiteral("Como Jugar?"), QString::fromUtf8(kComoJugar));
+    return menu;
+}

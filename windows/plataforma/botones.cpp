@@ -1,0 +1,46 @@
+#include "botones.h"
+
+#include <QMouseEvent>
+
+namespace plataforma {
+
+BotonImagen::BotonImagen(QWidget* padre) : QPushButton(padre) {}
+
+void BotonImagen::FijarImagen(const QPixmap& imagen) {
+    setIcon(QIcon(imagen));
+    const QSize cabe = size() - QSize(6, 6);
+    setIconSize(imagen.size().boundedTo(cabe.expandedTo(QSize(1, 1))));
+}
+
+void BotonImagen::mousePressEvent(QMouseEvent* evento) {
+    emit MouseDown(evento->button(), evento->position().toPoint());
+    QPushButton::mousePressEvent(evento);
+}
+
+BotonRapido::BotonRapido(QWidget* padre) : BotonImagen(padre) { setFocusPolicy(Qt::NoFocus); }
+
+void BotonRapido::mousePressEvent(QMouseEvent* evento) {
+    emit MouseDown(evento->button(), evento->position().toPoint());
+    if (evento->button() == Qt::LeftButton && isEnabled()) {
+        armado_ = true;
+        setDown(true);
+    }
+    evento->accept();
+}
+
+void BotonRapido::mouseMoveEvent(QMouseEvent* evento) {
+    if (armado_) setDown(rect().contains(evento->position().toPoint()));
+    evento->accept();
+}
+
+void BotonRapido::mouseReleaseEvent(QMouseEvent* evento) {
+    const QPoint punto = evento->position().toPoint();
+    const bool dispara = armado_ && rect().contains(punto);
+    armado_ = false;
+    setDown(false);
+    emit MouseUp(evento->button(), punto);
+    if (dispara) emit clicked();
+    evento->accept();
+}
+
+}  // namespace plataforma

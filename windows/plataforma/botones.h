@@ -1,0 +1,45 @@
+// Picture buttons: one that takes the keyboard focus like any push button, and
+// one that never does and fires its click by the rule of a speed button.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace plataforma {
+
+class BotonImagen : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BotonImagen(QWidget* padre);
+
+    // Shows the picture beside the caption, at its own size when it fits.
+    void FijarImagen(const QPixmap& imagen);
+
+signals:
+    void MouseDown(Qt::MouseButton boton, QPoint punto);  // any button
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+};
+
+// Never takes the focus, so only the mouse works it. Its click fires on the
+// first release of any mouse button that follows a press of the left button,
+// if the pointer is then inside; a press of another button alone fires nothing.
+class BotonRapido : public BotonImagen {
+    Q_OBJECT
+public:
+    explicit BotonRapido(QWidget* padre);
+
+signals:
+    void MouseUp(Qt::MouseButton boton, QPoint punto);
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    bool armado_ = false;  // a left press is waiting for its release
+};
+
+}  // namespace plataforma

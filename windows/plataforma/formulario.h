@@ -1,0 +1,42 @@
+// A top-level window of the game: no title-bar buttons, a fixed client area
+// unless asked otherwise, and close requests from the window manager granted
+// only when the window says so.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+namespace plataforma {
+
+struct EstiloFormulario {
+    bool encima = false;           // stays on top of other windows
+    bool redimensionable = false;  // a sizeable border instead of a fixed one
+};
+
+class Formulario : public QWidget {
+    Q_OBJECT
+public:
+    Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo = {});
+
+    void FijarCliente(QSize cliente);
+    void Centrar();  // on the screen the window is on
+    // Enter anywhere in the window presses this button, as in a dialog.
+    void FijarBotonPorDefecto(QAbstractButton* boton) { porDefecto_ = boton; }
+
+signals:
+    void Cerrado();  // a close was granted
+
+protected:
+    // Asked on every close request; the default grants it.
+    virtual bool AceptaCierre() const { return true; }
+
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool redimensionable_;
+    QPointer<QAbstractButton> porDefecto_;
+};
+
+}  // namespace plataforma

@@ -1,0 +1,43 @@
+#include "imagen.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "bitmap.h"
+
+namespace plataforma {
+
+Imagen::Imagen(QWidget* padre) : QWidget(padre) {}
+
+void Imagen::Cargar(const QImage& imagen) {
+    original_ = imagen;
+    dibujo_ = transparente_ ? ConClaveTransparente(imagen) : QPixmap::fromImage(imagen);
+    update();
+}
+
+void Imagen::paintEvent(QPaintEvent*) {
+    if (dibujo_.isNull()) return;
+    QPainter pintor(this);
+    pintor.drawPixmap(0, 0, dibujo_);
+}
+
+void Imagen::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton) pulsado_ = true;
+    evento->accept();
+}
+
+void Imagen::mouseReleaseEvent(QMouseEvent* evento) {
+    if (evento->button() != Qt::LeftButton) return;
+    const bool dentro = rect().contains(evento->position().toPoint());
+    const bool click = pulsado_ && dentro;
+    pulsado_ = false;
+    if (click) emit Click();
+}
+
+void Imagen::contextMenuEvent(QContextMenuEvent* evento) {
+    evento->accept();
+    emit ContextPopup();
+}
+
+}  // namespace plataforma

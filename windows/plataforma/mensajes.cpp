@@ -1,0 +1,34 @@
+#include "mensajes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace plataforma {
+
+namespace {
+
+void MostrarCaja(TipoMensaje tipo, const QString& texto) {
+    QMessageBox caja(tipo == TipoMensaje::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                     QApplication::applicationName(), texto, QMessageBox::Ok);
+    caja.setWindowModality(Qt::ApplicationModal);
+    caja.exec();
+}
+
+Mostrador& Actual() {
+    static Mostrador mostrador = MostrarCaja;
+    return mostrador;
+}
+
+}  // namespace
+
+void Mensaje(const QString& texto) { Actual()(TipoMensaje::Aviso, texto); }
+
+void MensajeError(const QString& texto) { Actual()(TipoMensaje::Error, texto); }
+
+Mostrador CambiarMostrador(Mostrador nuevo) {
+    Mostrador anterior = std::move(Actual());
+    Actual() = nuevo ? std::move(nuevo) : Mostrador(MostrarCaja);
+    return anterior;
+}
+
+}  // namespace plataforma

@@ -1,0 +1,96 @@
+#include "uOpciones.h"
+
+#include <QStyle>
+
+#include "plataforma/acciones.h"
+#include "plataforma/diseno.h"
+
+using plataforma::Crear;
+using plataforma::Diseno;
+using plataforma::kComic;
+
+namespace {
+
+struct OpcionDisenada {
+    int fila;
+    Diseno diseno;
+};
+
+QPixmap ImagenBoton(const char* recurso, QStyle::StandardPixmap estandar, const QWidget* w) {
+    const QPixmap propia = plataforma::Recurso(recurso);
+    return propia.isNull() ? w->style()->standardIcon(estandar).pixmap(16, 16) : propia;
+}
+
+}  // namespace
+
+TfOpciones::TfOpciones(quintara::Juego& juego)
+    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224), {.encima = true}), juego_(juego) {
+    setObjectName(QStringLiteral("fOpciones"));
+    setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
+    RadioGroup1 = Crear<QGroupBox>(this, {"RadioGroup1", {8, 8, 145, 177}, "Jugadas Posibles"});
+    RadioGroup2 = Crear<QGroupBox>(this, {"RadioGroup2", {160, 8, 137, 177}, "Números"});
+    CrearOpciones();
+
+    BitBtn2 = Crear<plataforma::BotonImagen>(this, {"BitBtn2", {8, 188, 80, 30}, "&Volver"});
+    BitBtn2->FijarImagen(ImagenBoton("volver", QStyle::SP_DialogCancelButton, this));
+    const plataforma::Letra negrita15{kComic, 15, true};
+    Label1 = Crear<QLabel>(this, {"Label1", {96, 192, 0, 0}, "Puntaje :", negrita15});
+    Edit1 = Crear<QLineEdit>(this, {"Edit1", {168, 188, 41, 29}, "0", negrita15});
+    Edit1->setReadOnly(true);
+    BitBtn1 = Crear<plataforma::BotonImagen>(
+        this, {"BitBtn1", {216, 188, 80, 30}, "&Seguir", {}, Qt::PointingHandCursor});
+    BitBtn1->FijarImagen(ImagenBoton("seguir", QStyle::SP_DialogOkButton, this));
+
+    plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    plataforma::Conectar(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    Centrar();
+}
+
+void TfOpciones::CrearOpciones() {
+    const plataforma::Letra l16{kComic, 16};
+    const OpcionDisenada tabla[] = {
+        {7, {"RadioButton1", {18, 32, 100, 17}, "Escalera", l16}},
+        {8, {"RadioButton2", {18, 64, 100, 17}, "Full", l16}},
+        {9, {"RadioButton3", {18, 96, 100, 17}, "Poquer", l16}},
+        {10, {"RadioButton4", {18, 128, 100, 17}, "Quintara", l16}},
+        {11, {"RadioButton5", {18, 156, 133, 17}, "Quintara Doble", {kComic, 15, true}}},
+        {1, {"RadioButton7", {184, 32, 80, 17}, " Al 1", l16}},
+        {2, {"RadioButton8", {184, 56, 80, 17}, " Al 2", l16}},
+        {3, {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
+        {4, {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
+        {5, {"RadioButton11", {184, 128, 80, 17}, " Al 5", l16}},
+        {6, {"RadioButton12", {184, 152, 80, 17}, " Al 6", l16}},
+    };
+    // The frames only draw the groups: all eleven belong to the dialog, in one set.
+    grupo_ = new QButtonGroup(this);
+    grupo_->setExclusive(true);
+    for (const OpcionDisenada& o : tabla) {
+        QRadioButton* boton = Crear<QRadioButton>(this, o.diseno);
+        grupo_->addButton(boton, o.fila);
+        opciones_[o.fila - 1] = boton;
+        const int fila = o.fila;
+        // clicked, not toggled: checking an option from the game must not choose it.
+        plataforma::Conectar(boton, &QRadioButton::clicked, this, [this, fila] { RadioButtonClick(fila); });
+    }
+    RadioButton1 = Opcion(7), RadioButton2 = Opcion(8), RadioButton3 = Opcion(9);
+    RadioButton4 = Opcion(10), RadioButton5 = Opcion(11);
+    RadioButton7 = Opcion(1), RadioButton8 = Opcion(2), RadioButton9 = Opcion(3);
+    RadioButton10 = Opcion(4), RadioButton11 = Opcion(5), RadioButton12 = Opcion(6);
+}
+
+void TfOpciones::MarcarOpcion(int fila, bool marcada) {
+    if (marcada) {
+        Opcion(fila)->setChecked(true);
+        return;
+    }
+    // An exclusive set refuses to leave all its options unchecked.
+    grupo_->setExclusive(false);
+    Opcion(fila)->setChecked(false);
+    grupo_->setExclusive(true);
+}
+
+void TfOpciones::RadioButtonClick(int fila) { juego_.ElegirOpcion(fila); }
+
+void TfOpciones::BitBtn1Click() { juego_.Seguir(); }
+
+void TfOpciones::BitBtn2Click() { juego_.Volver(); }

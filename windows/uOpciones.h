@@ -1,0 +1,49 @@
+// The scoring dialog "Que desea Hacer?": the eleven rows the player may score,
+// as one exclusive set drawn in two frames, and the points of the chosen one.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
+#include "juego.h"
+#include "plataforma/botones.h"
+#include "plataforma/formulario.h"
+
+class TfOpciones : public plataforma::Formulario {
+    Q_OBJECT
+public:
+    explicit TfOpciones(quintara::Juego& juego);
+
+    QGroupBox* RadioGroup1;
+    QGroupBox* RadioGroup2;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
+    QRadioButton *RadioButton7, *RadioButton8, *RadioButton9, *RadioButton10, *RadioButton11,
+        *RadioButton12;
+    plataforma::BotonImagen* BitBtn2;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    plataforma::BotonImagen* BitBtn1;
+
+    // The option of a sheet row, 1..11.
+    QRadioButton* Opcion(int fila) const { return opciones_.at(fila - 1); }
+    // Checks or unchecks without running the option's choice.
+    void MarcarOpcion(int fila, bool marcada);
+
+    void RadioButtonClick(int fila);  // every option shares it
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    bool AceptaCierre() const override { return false; }  // leaves only by its buttons
+
+private:
+    void CrearOpciones();
+
+    quintara::Juego& juego_;
+    QButtonGroup* grupo_;
+    std::array<QRadioButton*, quintara::kFilasAnotables> opciones_{};
+};
