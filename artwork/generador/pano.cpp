@@ -1,0 +1,87 @@
+// The felt the dice lie on, and the blank die shown before the first throw.
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "dado.h"
+#include "familias.h"
+
+namespace arte {
+
+namespace {
+
+// Cloth: the flat green with a fine woven grain. The grain stays faint so the
+// dice files, whose surround is the flat green, sit on it without a seam.
+QImage tela(int w, int h) {
+    QImage img = lienzo(w, h, verdePano());
+    const QColor base = verdePano();
+    for (int y = 0; y < h; ++y) {
+        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double fibra = ruido(x * 0.9, y * 0.25, 31) + ruido(x * 0.25, y * 0.9, 32) - 1.0;
+            const double mancha = fbm(x / 40.0, y / 40.0, 33) - 0.5;
+            const double punto = azar(34, uint32_t(y * w + x)) - 0.5;
+            const double d = fibra * 7 + mancha * 8 + punto * 5;
+            l[x] = qRgb(std::clamp(int(base.red() + d * 0.6), 0, 255),
+                        std::clamp(int(base.green() + d), 0, 255),
+                        std::clamp(int(base.blue() + d * 0.7), 0, 255));
+        }
+    }
+    return img;
+}
+
+void vineta(QPainter& p, int w, int h) {
+    QRadialGradient g(w / 2.0, h / 2.0, std::hypot(w, h) / 2);
+    g.setColorAt(0.0, QColor(255, 255, 230, 22));
+    g.setColorAt(0.6, QColor(0, 0, 0, 0));
+    g.setColorAt(0.9, QColor(0, 20, 0, 40));
+    g.setColorAt(1.0, QColor(0, 20, 0, 110));
+    p.fillRect(0, 0, w, h, g);
+}
+
+void dadoCaido(QPainter& p, QPointF centro, double lado, double angulo, int puntos) {
+    p.save();
+    p.translate(centro);
+    p.rotate(angulo);
+    const QRectF r(-lado / 2, -lado / 2, lado, lado);
+    QPainterPath forma;
+    forma.addRoundedRect(r, lado * 0.19, lado * 0.19);
+    sombra(p, forma, QPointF(2, 3), 4, QColor(0, 0, 0, 160));
+    caraPlana(p, r, puntos, dadoRojo());
+    p.restore();
+}
+
+void pano(const Salida& salida) {
+    const int w = 249, h = 208;
+    QImage img = tela(w, h);
+    QPainter p(&img);
+    suavizar(p);
+    vineta(p, w, h);
+    // Two red dice in the corners the game's own dice never cover.
+    dadoCaido(p, QPointF(40, 182), 27, -18, 5);
+    dadoCaido(p, QPointF(211, 180), 25, 24, 3);
+    p.end();
+    salida.png("pano", img);
+}
+
+void dadoBlanco(const Salida& salida) {
+    QImage img = lienzo(70, 70);
+    QPainter p(&img);
+    suavizar(p);
+    const QRectF r(2, 1, 64, 64);
+    QPainterPath forma;
+    forma.addRoundedRect(r, 12, 12);
+    sombra(p, forma, QPointF(2.5, 3), 5, QColor(0, 0, 0, 150));
+    caraPlana(p, r, 0, dadoMarfil());
+    p.end();
+    salida.png("dado_blanco", img);
+}
+
+}  // namespace
+
+void dibujarPano(const Salida& salida) {
+    pano(salida);
+    dadoBlanco(salida);
+}
+
+}  // namespace arte
