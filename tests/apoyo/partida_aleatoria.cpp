@@ -1,0 +1,165 @@
+#include "partida_aleatoria.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "errores.h"
+
+namespace quintara::prueba {
+
+namespace {
+
+const std::vector<std::string> kNombres = {
+    "Ana",  "Beto", "José María", "Ñandú", " ",   "a/b", "\\x", "con\x01control", "\xF0\x9F\x8E\xB2",
+    std::string(300, 'x'), "Ana ", "ana"};
+
+const std::vector<std::string> kTecleos = {"", "0", "45", "-3", "+7", "-", "abc", "4\r5",
+                                           "99999999999999999999", "2147483647", "\x1b"};
+
+}  // namespace
+
+PartidaAleatoria::PartidaAleatoria(std::function<std::uint32_t()> eleccion, Azar& azar)
+    : eleccion_(std::move(eleccion)), juego_(controles_, azar, "/juego/") {}
+
+std::string PartidaAleatoria::Paso() {
+    const int antes = juego_.Opciones.JugadasAnotadas;
+    const bool ganadorAntes = controles_.visible[Ventana::Ganador];
+    try {
+        Actuar();
+    } catch (const ErrorPlataforma&) {
+        ++erroresMostrados;  // what the application's error handler would show
+    } catch (const std::exception& otro) {
+        return std::string("unexpected error: ") + otro.what();
+    }
+    // The last score of a game sets the tally back to 0 and opens the winner screen.
+    const bool termino = !ganadorAntes && controles_.visible[Ventana::Ganador];
+    if (juego_.Opciones.JugadasAnotadas == antes + 1 || termino) {
+        ++anotadas_;
+        totalesPendientes_ = true;
+    }
+    if (termino) {
+        if (auto fallo = ComprobarGanador(); !fallo.empty()) return fallo;
+    }
+    return Comprobar();
+}
+
+void PartidaAleatoria::Actuar() {
+    if (controles_.visible[Ventana::Ganador]) return juego_.ContinuarTrasGanador();
+    if (controles_.visible[Ventana::Comenzar]) return Comenzar();
+    if (controles_.visible[Ventana::Opciones]) return ActuarEnOpciones();
+    if (controles_.deshabilitada[Ventana::Principal]) return;  // nothing to click
+    ActuarEnPrincipal();
+}
+
+void PartidaAleatoria::Comenzar() {
+    const int cantidad = 2 + static_cast<int>(Elegir(3));
+    std::vector<std::string> libres = kNombres;
+    std::array<std::string, kAsientos> nombres;
+    for (int asiento = 0; asiento < cantidad; ++asiento) {
+        const auto i = Elegir(static_cast<std::uint32_t>(libres.size()));
+        nombres[asiento] = libres[i];
+        libres.erase(libres.begin() + i);
+    }
+    tecleado_ = false;
+    anotadas_ = 0;
+    juego_.ComenzarJuego(cantidad, nombres);
+}
+
+void PartidaAleatoria::ActuarEnPrincipal() {
+    // Ending or restarting a game, typing and broken pictures are rare, so that
+    // many games still reach their winner.
+    const auto raro = Elegir(400);
+    if (raro == 0) return juego_.NuevoJuego();
+    if (raro == 1) return juego_.TerminarJuego();
+    if (raro < 8) {
+        const auto texto = kTecleos[Elegir(static_cast<std::uint32_t>(kTecleos.size()))];
+        tecleado_ = true;
+        return juego_.EscribirTecleado(1 + Elegir(4), 1 + Elegir(12), texto);
+    }
+    if (raro < 11) {  // a picture file goes missing, or comes back
+        const std::string ruta = juego_.RutaDado(static_cast<int>(Elegir(7)));
+        if (!controles_.fallan.erase(ruta)) controles_.fallan[ruta] = "Cannot open file " + ruta;
+        return;
+    }
+    if (!juego_.JuegoEnCurso() && Elegir(10) == 0) return juego_.NuevoJuego();
+    const auto comun = Elegir(20);
+    if (comun < 3) {
+        if (controles_.anotarHabilitado) juego_.AbrirEleccion();
+    } else if (comun < 10) {
+        juego_.MarcarDado(static_cast<int>(Elegir(kDados)));
+    } else {
+        juego_.Estado.UltimoBoton = Elegir(8) == 0 ? "Der" : "Izq";
+        tiroFallido_ = true;  // until the throw comes back
+        juego_.Tirar();
+        tiroFallido_ = false;
+    }
+}
+
+void PartidaAleatoria::ActuarEnOpciones() {
+    switch (Elegir(6)) {
+        case 0: return juego_.Volver();
+        case 1:
+        case 2: return juego_.Seguir();
+        default: {
+            std::vector<int> abiertas;
+            for (int fila = 1; fila <= kFilasAnotables; ++fila)
+                if (controles_.OpcionHabilitada(fila)) abiertas.push_back(fila);
+            if (abiertas.empty()) return;
+            const int fila = abiertas[Elegir(static_cast<std::uint32_t>(abiertas.size()))];
+            controles_.MarcarOpcion(fila, true);
+            juego_.ElegirOpcion(fila);
+        }
+    }
+}
+
+std::string PartidaAleatoria::Comprobar() {
+    const auto& estado = juego_.Estado;
+    const int n = estado.NumJugadores;
+    if (n != 0 && n != 2 && n != 3 && n != 4) return "NumJugadores out of range";
+    if (n != 0) {
+        const auto fin = estado.Jugadores.begin() + n;
+        if (std::find(estado.Jugadores.begin(), fin, estado.JugadorActual) == fin)
+            return "JugadorActual is not a player of this game";
+        if (juego_.Opciones.JugadasAnotadas >= n * kFilasAnotables) return "JugadasAnotadas too high";
+    }
+    if (estado.TirosRestantes == 3 || estado.PuedeTirar == 0) tiroFallido_ = false;
+    if (estado.PuedeTirar == 1 && estado.TirosRestantes == 0 && !tiroFallido_)
+        return "PuedeTirar with no throws left";
+    if (totalesPendientes_) {
+        totalesPendientes_ = false;
+        for (int asiento = 1; asiento <= kAsientos; ++asiento) {
+            long long suma = 0;
+            for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+                const auto& celda = juego_.Tabla.Celda(asiento, fila);
+                suma += celda.empty() ? 0 : StrToInt(celda);
+            }
+            const auto& total = juego_.Tabla.Celda(asiento, kFilaTotales);
+            if (!total.empty() && total != std::to_string(static_cast<int>(suma)))
+                return "totals row does not add up for seat " + std::to_string(asiento);
+        }
+    }
+    const bool mainUsable = controles_.visible[Ventana::Principal] &&
+                            !controles_.deshabilitada[Ventana::Principal];
+    if (!mainUsable && !controles_.visible[Ventana::Comenzar] &&
+        !controles_.visible[Ventana::Opciones] && !controles_.visible[Ventana::Ganador])
+        return "no window leads back to the main window";
+    return "";
+}
+
+std::string PartidaAleatoria::ComprobarGanador() {
+    ++partidasGanadas;
+    const int n = juego_.Estado.NumJugadores;
+    if (!tecleado_ && anotadas_ != n * kFilasAnotables)
+        return "game ended after " + std::to_string(anotadas_) + " scores";
+    int mejor = 1;
+    for (int asiento = 2; asiento <= n; ++asiento)
+        if (StrToInt(juego_.Tabla.Celda(asiento, kFilaTotales)) >
+            StrToInt(juego_.Tabla.Celda(mejor, kFilaTotales)))
+            mejor = asiento;
+    const std::string titulo = "El Ganador es " + juego_.Tabla.Celda(mejor, kFilaNombres) + " con " +
+                               juego_.Tabla.Celda(mejor, kFilaTotales) + " puntos.";
+    if (controles_.tituloGanador != titulo) return "wrong winner: " + controles_.tituloGanador;
+    return "";
+}
+
+}  // namespace quintara::prueba
