@@ -5,6 +5,7 @@ paquetes=(
   cmake g++ make pkgconf
   qt6-base-dev fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 faltan=()
 for p in "${paquetes[@]}"; do
