@@ -152,8 +152,11 @@ void cubo(QPainter& p, QPointF centro, double lado, const Giro& giro, int arriba
     const QPolygonF silueta = casco(esquinas);
     QColor canto = mezcla(estilo.cuerpo, estilo.sombra, 0.6);
     // A thin dark rim keeps a white die readable on a light background.
-    p.setPen(QPen(estilo.sombra.darker(220), lado * 0.09 + std::max(1.2, lado / 40), Qt::SolidLine,
-                  Qt::RoundCap, Qt::RoundJoin));
+    // At least a device pixel wide, so the die keeps its outline on tiny icons.
+    const double escala = std::sqrt(std::abs(p.transform().determinant()));
+    const double rim = std::max({1.2, lado / 40, 1.1 / escala});
+    p.setPen(QPen(estilo.sombra.darker(220), lado * 0.09 + rim, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(silueta);
     p.setPen(QPen(canto, lado * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

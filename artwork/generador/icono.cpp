@@ -32,11 +32,28 @@ QImage icono(int lado) {
     return img;
 }
 
+// Below 48 px the solid dice turn to mush; two flat faces with crisp rims read better.
+QImage iconoPequeno(int lado) {
+    QImage img = lienzo(lado, lado);
+    QPainter p(&img);
+    suavizar(p);
+    const double d = lado * 0.62;
+    p.save();
+    p.translate(lado * 0.34, lado * 0.62);
+    p.rotate(-10);
+    caraPlana(p, QRectF(-d / 2, -d / 2, d, d), lado < 24 ? 2 : 5, dadoMarfil());
+    p.restore();
+    p.translate(lado * 0.66, lado * 0.38);
+    p.rotate(14);
+    caraPlana(p, QRectF(-d / 2, -d / 2, d, d), lado < 24 ? 1 : 3, dadoRojo());
+    return img;
+}
+
 }  // namespace
 
 void dibujarIcono(const Salida& salida) {
     salida.png("icono", icono(256));
-    for (int lado : {16, 32, 48, 64, 128}) salida.png("icono_" + QString::number(lado), icono(lado));
+    for (int lado : {16, 32, 48, 64, 128}) salida.png("icono_" + QString::number(lado), lado < 48 ? iconoPequeno(lado) : icono(lado));
 }
 
 }  // namespace arte

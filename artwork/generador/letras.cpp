@@ -25,7 +25,7 @@ QString caracteres() {
 
 QPainterPath glifo(QChar c) {
     QFont f("Comic Neue");
-    f.setPixelSize(35);
+    f.setPixelSize(40);
     f.setBold(true);
     QPainterPath g;
     g.addText(0, kLinea, f, QString(c));
@@ -37,10 +37,10 @@ QPainterPath glifo(QChar c) {
 QImage letra(QChar c) {
     const QPainterPath g = glifo(c);
     Llama ll;
-    ll.largo = 7;
-    ll.ondulacion = 2.5;
+    ll.largo = 10;
+    ll.ondulacion = 3;
     ll.grano = 0.3;
-    ll.brillo = 1.1;
+    ll.brillo = 1.35;
     ll.semilla = 500 + c.unicode();
     QImage img = llamas(mascara(g, QSize(kAncho, kAlto)), ll, fuegoAzul());
     QPainter p(&img);
