@@ -9,7 +9,7 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fAbout = fAbout_.get();
     fOpciones_ = std::make_unique<TfOpciones>(juego());
     controles_.v.fOpciones = fOpciones_.get();
-    fGanador_ = std::make_unique<TfGanador>(controles_, juego());
+    fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
 }
 

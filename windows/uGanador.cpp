@@ -6,8 +6,7 @@
 using plataforma::Crear;
 using plataforma::Imagen;
 
-TfGanador::TfGanador(quintara::Controles& controles, quintara::Juego& juego)
-    : Formulario(QString(), QSize(489, 589)), controles_(controles), juego_(juego) {
+TfGanador::TfGanador(quintara::Juego& juego) : Formulario(QString(), QSize(489, 589)), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
     Image1 = Crear<Imagen>(this, {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, "ganador_fondo"});
     Image2 = Crear<Imagen>(this, {"Image2", {0, 528, 65, 57}, nullptr, {}, Qt::PointingHandCursor,
@@ -20,9 +19,4 @@ void TfGanador::MostrarNombre(const std::string&) {
     // The name in letter pictures comes with the screen's own drawing.
 }
 
-void TfGanador::Image2Click() {
-    controles_.Habilitar(quintara::Ventana::Principal, true);
-    PuedeCerrar = 1;
-    juego_.TerminarJuego();
-    close();
-}
+void TfGanador::Image2Click() { juego_.ContinuarTrasGanador(); }

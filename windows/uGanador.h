@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "controles.h"
 #include "juego.h"
 #include "plataforma/formulario.h"
 #include "plataforma/imagen.h"
@@ -13,7 +12,7 @@
 class TfGanador : public plataforma::Formulario {
     Q_OBJECT
 public:
-    TfGanador(quintara::Controles& controles, quintara::Juego& juego);
+    explicit TfGanador(quintara::Juego& juego);
 
     plataforma::Imagen* Image1;  // background
     plataforma::Imagen* Image2;  // continue
@@ -27,6 +26,5 @@ protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
 
 private:
-    quintara::Controles& controles_;
     quintara::Juego& juego_;
 };

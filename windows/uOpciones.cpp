@@ -65,7 +65,7 @@ void TfOpciones::CrearOpciones() {
     grupo_ = new QButtonGroup(this);
     grupo_->setExclusive(true);
     for (const OpcionDisenada& o : tabla) {
-        QRadioButton* boton = Crear<QRadioButton>(this, o.diseno);
+        QRadioButton* boton = Crear<plataforma::BotonRadio>(this, o.diseno);
         grupo_->addButton(boton, o.fila);
         opciones_[o.fila - 1] = boton;
         const int fila = o.fila;

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace plataforma {
 
@@ -40,6 +41,16 @@ protected:
 
 private:
     bool armado_ = false;  // a left press is waiting for its release
+};
+
+// An option that answers a click anywhere on it, not only on its mark and text.
+class BotonRadio : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
 };
 
 }  // namespace plataforma

@@ -1,0 +1,101 @@
+#include "mesa_ventanas.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+const QColor kClave(255, 0, 255);
+
+QtMessageHandler previo = nullptr;
+
+// The offscreen platform cannot raise windows, grab the keyboard or pass size
+// hints on, and says so every time.
+void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previo) previo(tipo, contexto, texto);
+}
+
+}  // namespace
+
+Buzon::Buzon() {
+    anterior_ = plataforma::CambiarMostrador([this](plataforma::TipoMensaje tipo, const QString& texto) {
+        (tipo == plataforma::TipoMensaje::Error ? errores : avisos).append(texto);
+    });
+}
+
+Buzon::~Buzon() { plataforma::CambiarMostrador(anterior_); }
+
+QColor ColorCara(int cara) { return cara == 0 ? QColor(Qt::white) : QColor::fromHsv(cara * 50, 220, 200).toRgb(); }
+
+void EscribirCaras(const QString& carpeta) {
+    for (int cara = 0; cara <= 6; ++cara) {
+        QImage imagen(73, 73, QImage::Format_RGB888);
+        imagen.fill(kClave);
+        QPainter(&imagen).fillRect(4, 4, 65, 65, ColorCara(cara));
+        imagen.save(QStringLiteral("%1/%2.bm").arg(carpeta).arg(cara), "BMP");
+    }
+}
+
+Mesa::Mesa() : anterior_(QDir::currentPath()) {
+    static const bool instalado = (previo = qInstallMessageHandler(SinAvisosDePlataforma), true);
+    Q_UNUSED(instalado);
+    EscribirCaras(dir_.path());
+    QDir::setCurrent(dir_.path());
+    app = std::make_unique<Aplicacion>(azar);
+    p().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p()));
+}
+
+Mesa::~Mesa() {
+    app.reset();
+    QDir::setCurrent(anterior_);
+}
+
+QString Mesa::RutaCara(int cara) const { return QStringLiteral("%1/%2.bm").arg(QDir::currentPath()).arg(cara); }
+
+void Mesa::Click(QWidget* control, Qt::MouseButton boton, QPoint punto) {
+    // Through the window, as the window system delivers it: a disabled window
+    // takes nothing, the widget on top gets it, a right press asks for a
+    // context menu.
+    const QPoint dentro = punto.isNull() ? control->rect().center() : punto;
+    QWidget* ventana = control->window();
+    QTest::mouseClick(ventana->windowHandle(), boton, {}, control->mapTo(ventana, dentro));
+}
+
+void Mesa::ElegirCantidad(int cantidad) {
+    // Step by step with the arrow keys, as a player would; every step is a choice.
+    QComboBox* lista = app->fComenzar().CantJugadores;
+    if (lista->currentIndex() < 0) QTest::keyClick(lista, Qt::Key_Home);
+    while (lista->currentText().toInt() < cantidad) QTest::keyClick(lista, Qt::Key_Down);
+    while (lista->currentText().toInt() > cantidad) QTest::keyClick(lista, Qt::Key_Up);
+}
+
+void Mesa::Comenzar(const QStringList& nombres) {
+    Click(p().NuevoJuego);
+    ElegirCantidad(nombres.size());
+    TfComenzar& f = app->fComenzar();
+    for (int i = 0; i < nombres.size(); ++i) {
+        f.Jugs[i]->clear();
+        QTest::keyClicks(f.Jugs[i], nombres[i]);
+    }
+    Click(f.BitBtn1);
+}
+
+void Mesa::Tirar(const std::vector<int>& caras, const std::string& tirados) {
+    azar.Tirada(caras, tirados);
+    Click(p().JUGAR);
+}
+
+void Mesa::ClickDado(int dado, Qt::MouseButton boton) { Click(p().Dado(dado), boton); }
+
+int Mesa::CaraMostrada(int dado) const {
+    const QImage& imagen = app->fQuintara().Dado(dado)->Picture();
+    if (imagen.isNull()) return -1;
+    const QColor centro = imagen.pixelColor(imagen.width() / 2, imagen.height() / 2);
+    for (int cara = 0; cara <= 6; ++cara)
+        if (centro.rgb() == ColorCara(cara).rgb()) return cara;
+    return -1;
+}

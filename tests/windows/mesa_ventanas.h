@@ -1,0 +1,62 @@
+// A whole game on its real windows for tests: dice pictures of our own in a
+// temporary start folder, scripted dice, and message boxes recorded instead of
+// shown, so nothing ever waits for a player.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "aplicacion.h"
+#include "azar_guionado.h"
+#include "plataforma/mensajes.h"
+
+// Records every message box instead of showing it, while it lives.
+class Buzon {
+public:
+    Buzon();
+    ~Buzon();
+    QStringList avisos;   // plain messages
+    QStringList errores;  // errors caught by the error handler
+    QStringList Todos() const { return avisos + errores; }
+    void Vaciar() { avisos.clear(), errores.clear(); }
+
+private:
+    plataforma::Mostrador anterior_;
+};
+
+// The colour that tells the face a die shows (0: blank).
+QColor ColorCara(int cara);
+// Writes 0.bm .. 6.bm, 73 x 73: a face colour inside a key-coloured border.
+void EscribirCaras(const QString& carpeta);
+
+class Mesa {
+public:
+    Mesa();  // windows created, main window shown
+    ~Mesa();
+
+    QString Carpeta() const { return dir_.path(); }
+    QString RutaCara(int cara) const;
+
+    // Through the widgets, as players would.
+    void Comenzar(const QStringList& nombres);
+    void ElegirCantidad(int cantidad);
+    void Tirar(const std::vector<int>& caras, const std::string& tirados = "ABCDE");
+    void ClickDado(int dado, Qt::MouseButton boton = Qt::LeftButton);
+    void Click(QWidget* control, Qt::MouseButton boton = Qt::LeftButton, QPoint punto = {});
+    int CaraMostrada(int dado) const;  // -1: no known picture
+
+    quintara::prueba::AzarGuionado azar;
+    Buzon buzon;
+    std::unique_ptr<Aplicacion> app;
+    tfQuintara& p() { return app->fQuintara(); }
+    quintara::Juego& juego() { return app->juego(); }
+
+private:
+    QTemporaryDir dir_;
+    QString anterior_;
+};

@@ -1,0 +1,162 @@
+// The platform layer on its own: bitmap files, the error handler and the
+// close hook of a window.
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "errores.h"
+#include "mesa_ventanas.h"
+#include "plataforma/acciones.h"
+#include "plataforma/bitmap.h"
+#include "plataforma/formulario.h"
+
+namespace {
+
+QByteArray BitmapValido() {
+    QImage imagen(8, 6, QImage::Format_RGB888);
+    imagen.fill(Qt::red);
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, "BMP");
+    return datos;
+}
+
+void Escribir(const QString& ruta, const QByteArray& datos) {
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::WriteOnly));
+    archivo.write(datos);
+}
+
+QString ErrorAlCargar(const QString& ruta) {
+    try {
+        plataforma::CargarBitmap(ruta.toStdString());
+    } catch (const quintara::ErrorPlataforma& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+class Ventana : public plataforma::Formulario {
+public:
+    Ventana() : Formulario(QStringLiteral("x"), QSize(100, 80)) {}
+    bool permite = false;
+
+protected:
+    bool AceptaCierre() const override { return permite; }
+};
+
+}  // namespace
+
+class TstPlataforma : public QObject {
+    Q_OBJECT
+private slots:
+    void CargarBitmap_data();
+    void CargarBitmap();
+    void SinPermisoNoAbre();
+    void ClaveTransparenteEsElPixelInferiorIzquierdo();
+    void ErroresVanAlMensajeYCortanLaAccion_data();
+    void ErroresVanAlMensajeYCortanLaAccion();
+    void CierreSoloSiLaVentanaLoPermite();
+};
+
+void TstPlataforma::CargarBitmap_data() {
+    QTest::addColumn<QByteArray>("contenido");  // empty: no file at all
+    QTest::addColumn<bool>("carpeta");
+    QTest::addColumn<QString>("error");         // with %1 for the path
+
+    const QByteArray bueno = BitmapValido();
+    QByteArray declaraDeMas = bueno;
+    const quint32 mayor = bueno.size() + 100;
+    memcpy(declaraDeMas.data() + 2, &mayor, 4);
+    QByteArray sinTamano = bueno;
+    memset(sinTamano.data() + 2, 0, 4);
+    const QString noValido = QStringLiteral("Bitmap image is not valid");
+
+    QTest::newRow("valido") << bueno << false << QString();
+    QTest::newRow("tamaño declarado 0 pero completo") << sinTamano << false << QString();
+    QTest::newRow("no existe") << QByteArray() << false << QStringLiteral("Cannot open file %1");
+    QTest::newRow("es una carpeta") << QByteArray() << true << QStringLiteral("Cannot open file %1");
+    QTest::newRow("no es BMP") << QByteArray("GIF89a\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) << false << noValido;
+    QTest::newRow("un solo byte") << QByteArray("B") << false << noValido;
+    QTest::newRow("cortado en la cabecera") << bueno.left(20) << false << noValido;
+    QTest::newRow("cortado en los pixeles") << bueno.left(bueno.size() - 10) << false << noValido;
+    QTest::newRow("sin tamaño y cortado") << sinTamano.left(sinTamano.size() - 10) << false << noValido;
+    QTest::newRow("declara mas de lo que hay") << declaraDeMas << false << noValido;
+}
+
+void TstPlataforma::CargarBitmap() {
+    QFETCH(QByteArray, contenido);
+    QFETCH(bool, carpeta);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("1.bm"));
+    if (carpeta) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("1.bm")));
+    else if (!contenido.isEmpty()) Escribir(ruta, contenido);
+    QCOMPARE(ErrorAlCargar(ruta), error.contains(QLatin1String("%1")) ? error.arg(ruta) : error);
+}
+
+void TstPlataforma::SinPermisoNoAbre() {
+    if (geteuid() == 0) QSKIP("root reads every file");
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("2.bm"));
+    Escribir(ruta, BitmapValido());
+    QFile::setPermissions(ruta, QFileDevice::WriteOwner);
+    QCOMPARE(ErrorAlCargar(ruta), QStringLiteral("Cannot open file %1").arg(ruta));
+}
+
+void TstPlataforma::ClaveTransparenteEsElPixelInferiorIzquierdo() {
+    QImage imagen(4, 3, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    imagen.setPixelColor(0, 2, Qt::green);  // bottom-left
+    imagen.setPixelColor(3, 0, Qt::green);
+    const QImage hecha = plataforma::ConClaveTransparente(imagen).toImage();
+    QCOMPARE(qAlpha(hecha.pixel(0, 2)), 0);
+    QCOMPARE(qAlpha(hecha.pixel(3, 0)), 0);
+    QCOMPARE(hecha.pixelColor(1, 1), QColor(Qt::blue));
+}
+
+void TstPlataforma::ErroresVanAlMensajeYCortanLaAccion_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("de la plataforma") << 0 << QStringLiteral("'x' is not a valid integer value");
+    QTest::newRow("de la biblioteca") << 1 << QStringLiteral("fuera");
+    QTest::newRow("desconocido") << 2 << QStringLiteral("Unknown exception");
+}
+
+void TstPlataforma::ErroresVanAlMensajeYCortanLaAccion() {
+    QFETCH(int, tipo);
+    QFETCH(QString, mensaje);
+    Buzon buzon;
+    bool resto = false;
+    plataforma::Ejecutar([&] {
+        if (tipo == 0) quintara::StrToInt("x");
+        if (tipo == 1) throw std::out_of_range("fuera");
+        if (tipo == 2) throw 7;
+        resto = true;
+    });
+    QVERIFY(!resto);
+    QCOMPARE(buzon.errores, QStringList{mensaje});
+    QVERIFY(buzon.avisos.isEmpty());
+}
+
+void TstPlataforma::CierreSoloSiLaVentanaLoPermite() {
+    Ventana v;
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QVERIFY(!(v.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(v.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!v.close());
+    QVERIFY(v.isVisible());
+    v.permite = true;
+    QVERIFY(v.close());
+    QVERIFY(!v.isVisible());
+}
+
+QTEST_MAIN(TstPlataforma)
+#include "tst_plataforma.moc"
