@@ -8,8 +8,9 @@ namespace plataforma {
 namespace {
 
 void MostrarCaja(TipoMensaje tipo, const QString& texto) {
+    // Owned by the active window, so a window that stays on top cannot hide it.
     QMessageBox caja(tipo == TipoMensaje::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                     QApplication::applicationName(), texto, QMessageBox::Ok);
+                     QApplication::applicationName(), texto, QMessageBox::Ok, QApplication::activeWindow());
     caja.setWindowModality(Qt::ApplicationModal);
     caja.exec();
 }

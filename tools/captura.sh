@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Screenshots of the game on a virtual display: the main window in the middle
+# of a two-player game with the sheet unfolded, and the two dialogs on the way.
+#   tools/captura.sh [build folder]      (default: build)
+# Writes docs/principal.png, docs/comenzar.png and docs/opciones.png.
+# Needs xvfb-run, xdotool and ImageMagick's import.
+set -euo pipefail
+
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$raiz/build}" && pwd)
+docs=$raiz/docs
+
+if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
+  exec env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+fi
+
+juego=$build/juego
+programa=$build/windows/quintara
+[[ -x $programa && -f $juego/0.bm ]] || { echo "build the game first: $programa, $juego" >&2; exit 1; }
+
+# The game reads its dice pictures from the folder it starts in.
+(cd "$juego" && exec "$programa") &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+ventana() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The window's own rectangle of the screen, into docs/<name>.png.
+capturar() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  mkdir -p "$docs"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$docs/$2.png"
+  echo "wrote $docs/$2.png"
+}
+# A click at client point x, y of a window.
+pulsar() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+
+principal=$(ventana '^Quintara 1\.1$')
+sleep 1
+
+pulsar "$principal" 194 272        # "Activar Mensajes" off: no announcement boxes to dismiss
+pulsar "$principal" 52 20          # " &Nuevo"
+comenzar=$(ventana 'Comenzar el Juego')
+pulsar "$comenzar" 250 52          # Jug1: the focus goes back from here to the count list
+xdotool key shift+Tab shift+Tab Home Tab Tab
+xdotool type --delay 60 'Ana'
+xdotool key Tab
+xdotool type --delay 60 'Beto'
+sleep 0.5
+capturar "$comenzar" comenzar
+xdotool key Return
+sleep 0.5
+
+cubilete=(356 145)
+jugar_turno() {
+  pulsar "$principal" "${cubilete[@]}"
+  pulsar "$principal" 84 84        # mark die A
+  pulsar "$principal" 131 212      # mark die E
+  pulsar "$principal" "${cubilete[@]}"
+  pulsar "$principal" 356 272      # "Anotar Puntaje"
+  local opciones
+  opciones=$(ventana '^Que desea Hacer\?$')
+  [[ -f $docs/opciones.png ]] || { sleep 0.5; capturar "$opciones" opciones; }
+  pulsar "$opciones" 256 203       # "&Seguir"
+  sleep 0.3
+}
+rm -f "$docs/opciones.png"
+for _ in 1 2 3 4 5; do jugar_turno; done
+pulsar "$principal" "${cubilete[@]}"  # Beto's first throw of his third turn
+pulsar "$principal" 194 272           # "Activar Mensajes" back on
+pulsar "$principal" 308 20            # "Posiciones": unfold the sheet
+sleep 1
+
+capturar "$principal" principal
