@@ -233,6 +233,20 @@ void TstPrincipal::TecleoLoCuentanLosTotales() {
     m.Click(m.p().BitBtn6);
     m.Click(m.app->fOpciones().BitBtn1);
     QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(1, quintara::kFilaTotales)), QStringLiteral("73"));
+
+    // 45 typed into Beto's Full: the row is used for him from then on.
+    QTest::keyClick(tabla, Qt::Key_Right);
+    for (int fila = 2; fila < quintara::kFilaFull; ++fila) QTest::keyClick(tabla, Qt::Key_Down);
+    QTest::keyClicks(tabla, QStringLiteral("45"));
+    QTest::keyClick(tabla, Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)), QStringLiteral("45"));
+    m.Tirar({2, 2, 2, 5, 5});
+    m.Click(m.p().BitBtn6);
+    TfOpciones& f = m.app->fOpciones();
+    QVERIFY(!f.RadioButton2->isEnabled());
+    QVERIFY(f.RadioButton8->isChecked());  // " Al 2" instead of the Full
+    m.Click(f.BitBtn1);
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaTotales)), QStringLiteral("51"));
 }
 
 QTEST_MAIN(TstPrincipal)
