@@ -1,22 +1,100 @@
 #include "uGanador.h"
 
+#include <QPainter>
+#include <algorithm>
+
+#include "errores.h"
+#include "escritorio.h"
+#include "etiqueta.h"
+#include "letras.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
+#include "plataforma/mensajes.h"
 
 using plataforma::Crear;
 using plataforma::Imagen;
+
+namespace {
+
+constexpr QSize kLienzo(489, 50);
+
+QFont FuenteTitulo(const QFont& base) {
+    QFont fuente = plataforma::Fuente({"Black Chancery", 48}, base);
+    // Few desktops have it; a chancery hand of the standard fonts comes closest.
+    fuente.setFamilies({QStringLiteral("Black Chancery"), QStringLiteral("Z003"),
+                        QStringLiteral("URW Chancery L")});
+    return fuente;
+}
+
+}  // namespace
 
 TfGanador::TfGanador(quintara::Juego& juego) : Formulario(QString(), QSize(489, 589)), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
     Image1 = Crear<Imagen>(this, {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, "ganador_fondo"});
     Image2 = Crear<Imagen>(this, {"Image2", {0, 528, 65, 57}, nullptr, {}, Qt::PointingHandCursor,
                                   "ganador_continuar"});
+    Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
+    Label1->setFont(FuenteTitulo(font()));
+    Pintar(Label1, QColor(0, 0, 255), ColorEscritorio());
+    ImgNombre = Crear<Imagen>(this, {"ImgNombre", {0, 512, kLienzo.width(), kLienzo.height()}});
+    ImgNombre->FijarTransparente(true);
+    // The continue arrow shows through the name's see-through parts; a click
+    // there is meant for the arrow.
+    ImgNombre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ImgLetra = Crear<Imagen>(this, {"ImgLetra", {360, 384, 42, 53}});
+    ImgLetra->hide();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });
     move(314, 107);
 }
 
-void TfGanador::MostrarNombre(const std::string&) {
-    // The name in letter pictures comes with the screen's own drawing.
+void TfGanador::MostrarNombre(const std::string& nombre) {
+    if (lienzo_.isNull()) {
+        lienzo_ = QImage(kLienzo, QImage::Format_RGB32);
+        lienzo_.fill(Qt::black);
+    }
+    const QString carpeta = QString::fromStdString(juego_.Estado.DirBase) + QLatin1String("letras/");
+    const QString blanco = carpeta + QLatin1String(letras::kBlanco);
+    const QStringList caracteres = letras::Caracteres(nombre);
+    avisados_.clear();
+    for (int i = 0; i < caracteres.size(); ++i) DibujarLetra(i, letras::Archivo(carpeta, caracteres[i]), blanco);
+    ImgNombre->Cargar(lienzo_);
+    // A name wider than the bitmap shows from its first letter on.
+    const int ancho = static_cast<int>(std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(),
+                                                        kLienzo.width()));
+    ImgNombre->setGeometry((width() - ancho) / 2, ImgNombre->y(), ancho, ImgNombre->height());
+}
+
+void TfGanador::DibujarLetra(int posicion, const QString& archivo, const QString& blanco) {
+    const bool cargada = CargarLetra(archivo) || (archivo != blanco && CargarLetra(blanco));
+    const QSize letra = ImgLetra->size();
+    const qint64 izquierda = qint64(posicion) * letra.width();
+    if (izquierda >= lienzo_.width()) return;  // cut off: nothing of it would show
+    const QRect destino(static_cast<int>(izquierda), 0, letra.width(), letra.height());
+    QPainter pintor(&lienzo_);
+    pintor.setCompositionMode(QPainter::CompositionMode_Source);
+    if (cargada)
+        pintor.drawImage(destino, ImgLetra->Picture(), QRect(QPoint(0, 0), letra));
+    else  // not even the blank picture: leave a see-through gap
+        pintor.fillRect(destino, lienzo_.pixelColor(0, lienzo_.height() - 1));
+}
+
+bool TfGanador::CargarLetra(const QString& archivo) {
+    try {
+        const QImage letra = plataforma::CargarBitmap(archivo.toStdString());
+        ImgLetra->Cargar(letra);
+        ImgLetra->resize(letra.size());
+        return true;
+    } catch (const quintara::ErrorPlataforma& error) {
+        Avisar(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void TfGanador::Avisar(const QString& texto) {
+    // A missing blank picture would otherwise be reported once per space.
+    if (avisados_.contains(texto)) return;
+    avisados_ << texto;
+    plataforma::MensajeError(texto);
 }
 
 void TfGanador::Image2Click() { juego_.ContinuarTrasGanador(); }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include "letras_prueba.h"
+
 namespace {
 
 const QColor kClave(255, 0, 255);
@@ -43,6 +45,7 @@ Mesa::Mesa() : anterior_(QDir::currentPath()) {
     static const bool instalado = (previo = qInstallMessageHandler(SinAvisosDePlataforma), true);
     Q_UNUSED(instalado);
     EscribirCaras(dir_.path());
+    EscribirLetras(dir_.path(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     QDir::setCurrent(dir_.path());
     app = std::make_unique<Aplicacion>(azar);
     p().show();
