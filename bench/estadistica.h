@@ -1,0 +1,32 @@
+// Order statistics of a handful of timings, and the machine's load to print
+// beside them: on a shared machine a number means little without it.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// The nearest-rank percentile, p in 0..100; the median is p = 50 only for odd
+// counts, so Mediana averages the two middle values of even ones.
+inline double Percentil(std::vector<double> v, double p) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const auto rango = static_cast<std::size_t>(std::ceil(p / 100.0 * v.size()));
+    return v[std::clamp<std::size_t>(rango, 1, v.size()) - 1];
+}
+
+inline double Mediana(std::vector<double> v) {
+    if (v.empty()) return NAN;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+inline std::string Carga() {
+    std::ifstream archivo("/proc/loadavg");
+    std::string uno, cinco, quince;
+    archivo >> uno >> cinco >> quince;
+    return "load average " + uno + ", " + cinco + ", " + quince;
+}

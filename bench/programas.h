@@ -1,0 +1,21 @@
+// The two programs the window benchmarks compare, as found in a build folder:
+// the game, started from its data folder the way players start it, and the
+// bare Qt window.
+#pragma once
+
+#include <string>
+
+struct Programa {
+    std::string nombre;   // as printed
+    std::string ruta;     // relative to `carpeta`, or absolute
+    std::string carpeta;  // its current directory
+    std::string titulo;   // of the window it maps at start-up
+};
+
+inline Programa ElJuego(const std::string& build) {
+    return {"Quintara", "../windows/quintara", build + "/juego", "Quintara 1.1"};
+}
+
+inline Programa LaVentanaVacia(const std::string& build) {
+    return {"bare Qt window", "./quintara_bench_ventana_vacia", build + "/bench", "Ventana Qt"};
+}

@@ -1,0 +1,6 @@
+#!/bin/sh
+# CPU the game uses while nobody touches it, on a virtual display of its own.
+# Usage: bench/reposo.sh BUILD_DIR
+set -eu
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+exec xvfb-run -a "$build/bench/quintara_bench_reposo" "$build"
