@@ -49,6 +49,7 @@ void Imprimir(const Programa& p, const Muestras& m) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while it runs, in order with stderr
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s BUILD_DIR [RUNS]\n", argv[0]);
         return 2;

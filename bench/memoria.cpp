@@ -26,6 +26,7 @@ double RssMiB() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while it runs, in order with stderr
     PrepararEntorno();
     QApplication app(argc, argv);
     MesaBench mesa(20261214);

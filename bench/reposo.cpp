@@ -12,6 +12,7 @@
 #include "programas.h"
 
 int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while it runs, in order with stderr
     using namespace std::chrono_literals;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s BUILD_DIR\n", argv[0]);

@@ -101,6 +101,7 @@ void Informar(const char* que, const Serie& s) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while it runs, in order with stderr
     PrepararEntorno();
     QApplication app(argc, argv);
     MesaBench mesa(20261214);
