@@ -1,0 +1,104 @@
+#include "comprobaciones.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "mesa_ventanas.h"
+#include "vigilante.h"
+
+namespace {
+
+bool Usable(const QWidget& w) { return w.isVisible() && w.isEnabled(); }
+
+QString Bandera(const char* nombre, const QWidget& w) {
+    return QStringLiteral("%1%2%3").arg(QLatin1String(nombre), w.isVisible() ? "+v" : "-v",
+                                        w.isEnabled() ? "+e" : "-e");
+}
+
+// The only errors a run with good picture files may show: a typed text that
+// is not a number, refused on the sheet.
+const QRegularExpression kEntero(QStringLiteral("^'.*' is not a valid integer value$"),
+                                 QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kArchivo(QStringLiteral("^(Cannot open file .*|Bitmap image is not valid)$"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+
+}  // namespace
+
+QString Comprobador::Comprobar() {
+    if (!AplicacionVigilada::escapadas.isEmpty())
+        return QStringLiteral("an exception crossed the event loop: ") + AplicacionVigilada::escapadas.join(" | ");
+    for (const QString& fallo : {Ventanas(), Juego(), Mensajes()})
+        if (!fallo.isEmpty()) return fallo + QStringLiteral(" [") + Estado() + QLatin1Char(']');
+    return {};
+}
+
+QString Comprobador::Ventanas() {
+    Aplicacion& a = *m_.app;
+    tfQuintara& p = a.fQuintara();
+    // The start dialog and the about window hand over to the main window
+    // without enabling it, so they lead back only to an enabled one.
+    const bool vuelve = Usable(p) || Usable(a.fOpciones()) || Usable(a.fGanador()) ||
+                        ((Usable(a.fComenzar()) || Usable(a.fAbout())) && p.isEnabled());
+    if (!vuelve) return QStringLiteral("no visible window leads back to the main window");
+    if (a.fOpciones().isVisible() && p.isEnabled())
+        return QStringLiteral("the main window takes clicks under the scoring dialog");
+    const bool ganador = a.fGanador().isVisible();
+    if (ganador && !ganadorVisible_) {
+        ++ganadores;
+        if (p.isEnabled()) return QStringLiteral("the main window takes clicks under the winner screen");
+        if (!a.fGanador().windowTitle().startsWith(QLatin1String("El Ganador es ")))
+            return QStringLiteral("winner screen titled ") + a.fGanador().windowTitle();
+    }
+    ganadorVisible_ = ganador;
+    return {};
+}
+
+QString Comprobador::Juego() const {
+    const quintara::Juego& j = m_.app->juego();
+    const auto& e = j.Estado;
+    const int n = e.NumJugadores;
+    if (n != 0 && n != 2 && n != 3 && n != 4) return QStringLiteral("NumJugadores %1").arg(n);
+    if (n == 0 && !e.JugadorActual.empty()) return QStringLiteral("a current player and no game");
+    if (n != 0) {
+        const auto fin = e.Jugadores.begin() + n;
+        if (std::find(e.Jugadores.begin(), fin, e.JugadorActual) == fin)
+            return QStringLiteral("current player '%1' does not play").arg(QString::fromStdString(e.JugadorActual));
+        const int anotadas = j.Opciones.JugadasAnotadas;
+        if (anotadas < 0 || anotadas >= n * quintara::kFilasAnotables)
+            return QStringLiteral("JugadasAnotadas %1 with %2 players").arg(anotadas).arg(n);
+    }
+    if (e.PuedeTirar == 1 && e.TirosRestantes == 0 && !archivosRotos)
+        return QStringLiteral("the cup would throw with no throws left");
+    if (m_.app->fQuintara().Edit1->text() != QString::fromStdString(e.JugadorActual))
+        return QStringLiteral("the box shows '%1' as the current player").arg(m_.app->fQuintara().Edit1->text());
+    return {};
+}
+
+QString Comprobador::Mensajes() {
+    const Buzon& b = m_.buzon;
+    for (; errores_ < b.errores.size(); ++errores_) {
+        const QString& e = b.errores[errores_];
+        if (!kEntero.match(e).hasMatch() && !(archivosRotos && kArchivo.match(e).hasMatch()))
+            return QStringLiteral("unexpected error shown: ") + e;
+    }
+    for (; avisos_ < b.avisos.size(); ++avisos_) {
+        const QString& a = b.avisos[avisos_];
+        if (!archivosRotos && kArchivo.match(a).hasMatch()) return QStringLiteral("picture error shown: ") + a;
+    }
+    return {};
+}
+
+QString Comprobador::Estado() const {
+    Aplicacion& a = *m_.app;
+    const auto& e = a.juego().Estado;
+    return QStringList{Bandera("principal", a.fQuintara()), Bandera("comenzar", a.fComenzar()),
+                       Bandera("about", a.fAbout()), Bandera("opciones", a.fOpciones()),
+                       Bandera("ganador", a.fGanador()),
+                       QStringLiteral("jugadores=%1 actual='%2' anotadas=%3 tiros=%4 puedeTirar=%5")
+                           .arg(e.NumJugadores)
+                           .arg(QString::fromStdString(e.JugadorActual))
+                           .arg(a.juego().Opciones.JugadasAnotadas)
+                           .arg(e.TirosRestantes)
+                           .arg(e.PuedeTirar)}
+        .join(' ');
+}
