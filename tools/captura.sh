@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Screenshots of the game on a virtual display: the main window in the middle
-# of a two-player game with the sheet unfolded, and the two dialogs on the way.
+# of a two-player game with the sheet unfolded, the two dialogs on the way,
+# the winner screen once the game is played to its end, and the about window.
 #   tools/captura.sh [build folder]      (default: build)
-# Writes docs/principal.png, docs/comenzar.png and docs/opciones.png.
+# Writes docs/principal.png, docs/comenzar.png, docs/opciones.png,
+# docs/ganador.png and docs/about.png.
 # Needs xvfb-run, xdotool and ImageMagick's import.
 set -euo pipefail
 
@@ -72,3 +74,39 @@ pulsar "$principal" 308 20            # "Posiciones": unfold the sheet
 sleep 1
 
 capturar "$principal" principal
+
+# The rest of the game, 22 scores in all, with the announcements off again.
+# The dialog pre-selects nothing when no open row fits the dice, so every
+# option is clicked in turn: disabled ones take no click, the last open one
+# is chosen.
+opciones_xy=(40 40 40 72 40 104 40 136 40 164 200 40 200 64 200 88 200 112 200 136 200 160)
+anotar_cualquiera() {
+  local opciones i
+  pulsar "$principal" 356 272      # "Anotar Puntaje"
+  opciones=$(ventana '^Que desea Hacer\?$')
+  for ((i = 0; i < ${#opciones_xy[@]}; i += 2)); do
+    xdotool mousemove --window "$opciones" "${opciones_xy[i]}" "${opciones_xy[i + 1]}" click 1
+    sleep 0.05
+  done
+  pulsar "$opciones" 256 203       # "&Seguir"
+  sleep 0.3
+}
+pulsar "$principal" 194 272           # "Activar Mensajes" off
+pulsar "$principal" 308 20            # fold the sheet back
+anotar_cualquiera                     # Beto's third turn, on his first throw
+for _ in $(seq 16); do
+  pulsar "$principal" "${cubilete[@]}"
+  anotar_cualquiera
+done
+
+ganador=$(ventana '^El Ganador es ')
+sleep 1
+capturar "$ganador" ganador
+pulsar "$ganador" 32 556              # the continue arrow
+sleep 0.5
+
+pulsar "$principal" 388 20            # the about button
+acerca=$(ventana '^Acerca De\.\.\.$')
+sleep 1
+capturar "$acerca" about
+pulsar "$acerca" 48 448               # back
