@@ -4,7 +4,6 @@
 
 #include <QColor>
 
-// Linux desktops publish no system colour for their background; black is
-// what current desktops of the other kind report, and it keeps the boxes part
-// of the dark pictures they sit on.
+// Linux desktops publish no system colour for their background; black stands
+// in for it and keeps the boxes part of the dark pictures they sit on.
 inline QColor ColorEscritorio() { return QColor(0, 0, 0); }
