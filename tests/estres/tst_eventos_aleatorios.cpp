@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <QWindow>
 #include <functional>
 #include <random>
@@ -49,6 +50,8 @@ public:
         m_.app = std::make_unique<Aplicacion>(azar_);
         m_.p().show();
         if (!QTest::qWaitForWindowExposed(&m_.p())) throw std::runtime_error("main window not exposed");
+        // The contact link would start the desktop's mail program.
+        m_.app->fAbout().AbrirUrl = [this](const QUrl&) { ++enlaces; };
     }
 
     // One random event, then the checks; "" while all holds.
@@ -60,6 +63,7 @@ public:
     Mesa m_;
     Comprobador comprobador{m_};
     QStringList historia;  // the last events, for a failure report
+    int enlaces = 0;       // contact links opened
 
 private:
     int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -256,6 +260,7 @@ void Recorrido::EnAbout(std::vector<Accion>& a) {
     const double f = b.isEnabled() ? 1 : 0.03;
     Clicks(a, b.Image2, f * 5, f * 0.5, "volver de acerca de");
     Clicks(a, b.Image1, f * 0.5, f * 0.5, "fondo de acerca de");
+    Clicks(a, b.Label5, f * 0.5, f * 0.2, "enlace de contacto");
     Cierres(a, b);
 }
 
@@ -354,8 +359,8 @@ void TstEventosAleatorios::EventosAleatorios() {
         if (!fallo.isEmpty())
             QFAIL(qPrintable(QStringLiteral("event %1: %2\nlast events: %3").arg(i).arg(fallo, r.historia.join(", "))));
     }
-    qInfo("%d winner screens, %d messages, %d errors", r.comprobador.ganadores,
-          int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()));
+    qInfo("%d winner screens, %d messages, %d errors, %d contact links", r.comprobador.ganadores,
+          int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()), r.enlaces);
     QVERIFY(r.comprobador.ganadores > 0);
     r.VolverYSalir();
 }
