@@ -7,7 +7,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
-    QApplication::setWindowIcon(QIcon(plataforma::Recurso("icono")));
+    // Sizes a window manager asks for; each is decoded only when asked.
+    QIcon icono;
+    for (const char* tamano : {"icono_16", "icono_32", "icono_48", "icono_64", "icono_128"})
+        icono.addFile(plataforma::RutaRecurso(tamano));
+    QApplication::setWindowIcon(icono);
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
     QApplication::setQuitOnLastWindowClosed(false);
 

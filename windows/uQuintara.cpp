@@ -86,13 +86,13 @@ void tfQuintara::CrearMesa() {
         Dados[i]->FijarTransparente(true);
     }
     DadoA = Dados[0], DadoB = Dados[1], DadoC = Dados[2], DadoD = Dados[3], DadoE = Dados[4];
-    for (Imagen* blanco : {DadoC, DadoD, DadoE}) blanco->Cargar(plataforma::Recurso("dado_blanco"));
+    for (Imagen* blanco : {DadoC, DadoD, DadoE}) blanco->CargarRecurso("dado_blanco");
 
     JUGAR = Crear<plataforma::BotonRapido>(this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, "cubilete"});
     // The burst goes over the cup, so it is made after it.
     Image2 = Crear<Imagen>(this, {"Image2", {254, 24, 203, 233}});
     Image2->FijarTransparente(true);
-    Image2->Cargar(plataforma::Recurso("cubilete_estallido"));
+    Image2->CargarRecurso("cubilete_estallido");
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
     Image2->hide();
     BitBtn6 = Crear<plataforma::BotonImagen>(

@@ -14,6 +14,7 @@
 #include "plataforma/acciones.h"
 #include "plataforma/bitmap.h"
 #include "plataforma/formulario.h"
+#include "plataforma/imagen.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void CargarBitmap();
     void SinPermisoNoAbre();
     void ClaveTransparenteEsElPixelInferiorIzquierdo();
+    void RecursoSeDecodificaCuandoHaceFalta();
     void ErroresVanAlMensajeYCortanLaAccion_data();
     void ErroresVanAlMensajeYCortanLaAccion();
     void CierreSoloSiLaVentanaLoPermite();
@@ -119,6 +121,22 @@ void TstPlataforma::ClaveTransparenteEsElPixelInferiorIzquierdo() {
     QCOMPARE(qAlpha(hecha.pixel(0, 2)), 0);
     QCOMPARE(qAlpha(hecha.pixel(3, 0)), 0);
     QCOMPARE(hecha.pixelColor(1, 1), QColor(Qt::blue));
+}
+
+// Embedded pictures wait until they are needed, and a later picture replaces
+// one still waiting.
+void TstPlataforma::RecursoSeDecodificaCuandoHaceFalta() {
+    QWidget ventana;
+    auto* imagen = new plataforma::Imagen(&ventana);
+    imagen->CargarRecurso("pano");
+    QCOMPARE(imagen->Picture().size(), QSize(249, 208));
+    imagen->CargarRecurso("dado_blanco");
+    QImage propia(5, 5, QImage::Format_RGB32);
+    propia.fill(Qt::red);
+    imagen->Cargar(propia);
+    QCOMPARE(imagen->Picture().size(), QSize(5, 5));
+    imagen->CargarRecurso("no_existe");
+    QVERIFY(imagen->Picture().isNull());
 }
 
 void TstPlataforma::ErroresVanAlMensajeYCortanLaAccion_data() {

@@ -81,8 +81,10 @@ QPixmap ConClaveTransparente(const QImage& imagen) {
     return QPixmap::fromImage(conAlfa);
 }
 
-QPixmap Recurso(const char* nombre) {
-    return QPixmap(QStringLiteral(":/arte/%1.png").arg(QLatin1String(nombre)));
+QString RutaRecurso(const char* nombre) {
+    return QStringLiteral(":/arte/%1.png").arg(QLatin1String(nombre));
 }
+
+QPixmap Recurso(const char* nombre) { return QPixmap(RutaRecurso(nombre)); }
 
 }  // namespace plataforma

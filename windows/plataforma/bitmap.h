@@ -20,5 +20,6 @@ QPixmap ConClaveTransparente(const QImage& imagen);
 // An embedded picture by name (":/arte/<nombre>.png"); a null pixmap when the
 // picture is not there, which then simply shows nothing.
 QPixmap Recurso(const char* nombre);
+QString RutaRecurso(const char* nombre);
 
 }  // namespace plataforma

@@ -1,6 +1,9 @@
 #include "botones.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
+
+#include "bitmap.h"
 
 namespace plataforma {
 
@@ -8,8 +11,18 @@ BotonImagen::BotonImagen(QWidget* padre) : QPushButton(padre) {}
 
 void BotonImagen::FijarImagen(const QPixmap& imagen) {
     setIcon(QIcon(imagen));
+    AjustarIcono(imagen.size());
+}
+
+void BotonImagen::FijarRecurso(const char* nombre) {
+    const QString ruta = RutaRecurso(nombre);
+    setIcon(QIcon(ruta));
+    AjustarIcono(QImageReader(ruta).size());  // reads the header only
+}
+
+void BotonImagen::AjustarIcono(QSize imagen) {
     const QSize cabe = size() - QSize(6, 6);
-    setIconSize(imagen.size().boundedTo(cabe.expandedTo(QSize(1, 1))));
+    setIconSize(imagen.boundedTo(cabe.expandedTo(QSize(1, 1))));
 }
 
 void BotonImagen::mousePressEvent(QMouseEvent* evento) {

@@ -15,12 +15,17 @@ public:
 
     // Shows the picture beside the caption, at its own size when it fits.
     void FijarImagen(const QPixmap& imagen);
+    // The same for an embedded picture, decoded only when the button is painted.
+    void FijarRecurso(const char* nombre);
 
 signals:
     void MouseDown(Qt::MouseButton boton, QPoint punto);  // any button
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    void AjustarIcono(QSize imagen);
 };
 
 // Never takes the focus, so only the mouse works it. Its click fires on the

@@ -43,11 +43,11 @@ void PonerTexto(Control* control, const QString& texto) {
 }
 
 template <class Control>
-void PonerImagen(Control* control, const QPixmap& imagen) {
-    if constexpr (requires { control->FijarImagen(imagen); })
-        control->FijarImagen(imagen);
-    else if constexpr (requires { control->Cargar(imagen); })
-        control->Cargar(imagen);
+void PonerImagen(Control* control, const char* nombre) {
+    if constexpr (requires { control->FijarRecurso(nombre); })
+        control->FijarRecurso(nombre);
+    else if constexpr (requires { control->CargarRecurso(nombre); })
+        control->CargarRecurso(nombre);
 }
 
 // Creates the control of the row inside `padre`, named after it.
@@ -63,7 +63,7 @@ Control* Crear(QWidget* padre, const Diseno& d) {
         control->adjustSize();
         control->move(d.lugar.topLeft());
     }
-    if (d.imagen) PonerImagen(control, Recurso(d.imagen));
+    if (d.imagen) PonerImagen(control, d.imagen);
     return control;
 }
 

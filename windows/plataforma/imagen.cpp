@@ -11,12 +11,33 @@ namespace plataforma {
 Imagen::Imagen(QWidget* padre) : QWidget(padre) {}
 
 void Imagen::Cargar(const QImage& imagen) {
+    pendiente_.clear();
     original_ = imagen;
     dibujo_ = transparente_ ? ConClaveTransparente(imagen) : QPixmap::fromImage(imagen);
     update();
 }
 
+void Imagen::CargarRecurso(const char* nombre) {
+    pendiente_ = RutaRecurso(nombre);
+    original_ = {};
+    dibujo_ = {};
+    update();
+}
+
+void Imagen::Decodificar() const {
+    if (pendiente_.isEmpty()) return;
+    original_ = QImage(pendiente_);
+    pendiente_.clear();
+    dibujo_ = transparente_ ? ConClaveTransparente(original_) : QPixmap::fromImage(original_);
+}
+
+const QImage& Imagen::Picture() const {
+    Decodificar();
+    return original_;
+}
+
 void Imagen::paintEvent(QPaintEvent*) {
+    Decodificar();
     if (dibujo_.isNull()) return;
     QPainter pintor(this);
     pintor.drawPixmap(0, 0, dibujo_);

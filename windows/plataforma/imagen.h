@@ -16,7 +16,10 @@ public:
     void FijarTransparente(bool transparente) { transparente_ = transparente; }
     void Cargar(const QImage& imagen);
     void Cargar(const QPixmap& imagen) { Cargar(imagen.toImage()); }
-    const QImage& Picture() const { return original_; }  // empty when it shows nothing
+    // An embedded picture, decoded when first needed: windows that stay hidden
+    // never pay for their pictures, and start-up does not wait for them.
+    void CargarRecurso(const char* nombre);
+    const QImage& Picture() const;  // empty when it shows nothing
 
 signals:
     void Click();          // left press and release inside
@@ -29,10 +32,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
+    void Decodificar() const;
+
     bool transparente_ = false;
     bool pulsado_ = false;
-    QImage original_;
-    QPixmap dibujo_;
+    mutable QString pendiente_;  // the embedded picture still to decode
+    mutable QImage original_;
+    mutable QPixmap dibujo_;
 };
 
 }  // namespace plataforma
