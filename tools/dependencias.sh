@@ -3,7 +3,7 @@
 set -euo pipefail
 paquetes=(
   cmake g++ make pkgconf
-  qt6-base-dev fonts-comic-neue
+  qt6-base-dev fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool desktop-file-utils appstream dpkg-dev
