@@ -188,6 +188,10 @@ void Recorrido::EnPrincipal(std::vector<Accion>& a) {
     Clicks(a, p.JUGAR, f * 20, f * 1, "cubilete");
     if (p.isEnabled()) a.push_back({1.5, "cubilete izquierdo y derecho", [this] { IzquierdoLuegoDerecho(); }});
     Clicks(a, p.BitBtn6, f * 8, f * 0.4, "Anotar Puntaje");
+    a.push_back({f * (enJuego ? 0.05 : 1), "Alt+N", [&p] {
+                     QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
+                 }});
+    a.push_back({f * 0.05, "Alt+C", [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_C, Qt::AltModifier); }});
     for (QWidget* dado : p.Dados) Clicks(a, dado, f * 1.2, f * 0.8, "dado");
     Clicks(a, p.MJ, f * 0.4, f * 0.1, "Activar Mensajes");
     for (QWidget* otro : {static_cast<QWidget*>(p.Edit1), static_cast<QWidget*>(p.Image1),
@@ -242,6 +246,9 @@ void Recorrido::EnOpciones(std::vector<Accion>& a) {
     for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) Clicks(a, o.Opcion(fila), f * 0.4, f * 0.1, "opcion");
     Clicks(a, o.BitBtn1, f * 12, f * 0.3, "&Seguir");
     Clicks(a, o.BitBtn2, f * 1, f * 0.2, "&Volver");
+    // A mnemonic right before a click must not act twice.
+    a.push_back({f * 1, "Alt+S", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_S, Qt::AltModifier); }});
+    a.push_back({f * 0.3, "Alt+V", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }});
     Clicks(a, o.Edit1, f * 0.1, f * 0.1, "puntaje");
     Clicks(a, o.RadioGroup1, f * 0.1, f * 0.1, "marco");
     Cierres(a, o);

@@ -15,6 +15,7 @@ private slots:
     void SeguirSinEleccionAvisa();
     void VolverDevuelveElTurno();
     void PrincipalInutilizableDebajo();
+    void AtajoYClickAnotanUnaVez();
 };
 
 namespace {
@@ -134,6 +135,23 @@ void TstOpciones::PrincipalInutilizableDebajo() {
     m.Click(m.p().BitBtn4);  // "&Cerrar" would end the game
     QCOMPARE(m.CaraMostrada(0), 3);
     QCOMPARE(int(m.juego().Estado.NumJugadores), 2);
+}
+
+// Qt answers Alt+S with a click 100 ms later: a mouse click on "&Seguir" in
+// between scored, and then the late click scored the next player's turn
+// without a throw. The mnemonic must act at once, so the dialog is gone
+// before any other click can reach it.
+void TstOpciones::AtajoYClickAnotanUnaVez() {
+    Mesa m;
+    Abrir(m, {1, 1, 1, 5, 6});
+    TfOpciones& f = m.app->fOpciones();
+    QTest::keyClick(f.windowHandle(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(m.juego().Opciones.JugadasAnotadas, 1);
+    QVERIFY(!f.isVisible());
+    QTest::qWait(300);
+    QCOMPARE(m.juego().Opciones.JugadasAnotadas, 1);
+    QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
+    QCOMPARE(m.app->fQuintara().Tabla->model()->index(1, 2).data().toString(), QString());
 }
 
 QTEST_MAIN(TstOpciones)

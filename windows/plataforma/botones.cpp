@@ -25,6 +25,17 @@ void BotonImagen::AjustarIcono(QSize imagen) {
     setIconSize(imagen.boundedTo(cabe.expandedTo(QSize(1, 1))));
 }
 
+bool BotonImagen::event(QEvent* evento) {
+    // Qt answers an Alt+letter mnemonic with a click 100 ms later, which can
+    // land after a click of the mouse has already hidden or disabled the
+    // button's window, and then scores a second time. Click at once instead.
+    if (evento->type() == QEvent::Shortcut) {
+        if (isEnabled() && isVisible()) click();
+        return true;
+    }
+    return QPushButton::event(evento);
+}
+
 void BotonImagen::mousePressEvent(QMouseEvent* evento) {
     emit MouseDown(evento->button(), evento->position().toPoint());
     QPushButton::mousePressEvent(evento);

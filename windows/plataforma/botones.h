@@ -22,6 +22,7 @@ signals:
     void MouseDown(Qt::MouseButton boton, QPoint punto);  // any button
 
 protected:
+    bool event(QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
 private:
