@@ -82,25 +82,10 @@ QImage fondo() {
 }
 
 QImage volver() {
-    const QSize tam(113, 113);
-    const QPainterPath f = flecha(QRectF(14, 44, 86, 52), false);
-    Llama ll;
-    ll.largo = 20;
-    ll.ondulacion = 6;
-    ll.grano = 0.6;
-    ll.semilla = 5;
-    QImage img = llamas(mascara(f, tam), ll, fuegoRojo());
-    QPainter p(&img);
-    suavizar(p);
-    QLinearGradient g(0, 44, 0, 96);
-    g.setColorAt(0, QColor(255, 236, 150));
-    g.setColorAt(0.5, QColor(255, 140, 30));
-    g.setColorAt(1, QColor(190, 30, 10));
-    p.setPen(QPen(QColor(255, 240, 200), 1.4));
-    p.setBrush(g);
-    p.setOpacity(0.85);
-    p.drawPath(f);
-    return img;
+    return flechaEnLlamas({QSize(113, 113), QRectF(14, 44, 86, 52), false,
+                           Llama{.largo = 20, .ondulacion = 6, .grano = 0.6, .semilla = 5}, fuegoRojo(),
+                           QColor(255, 236, 150), QColor(255, 140, 30), QColor(190, 30, 10),
+                           QColor(255, 240, 200), 1.4});
 }
 
 }  // namespace

@@ -166,25 +166,10 @@ QImage fondo() {
 }
 
 QImage continuar() {
-    const QSize tam(65, 57);
-    const QPainterPath f = flecha(QRectF(6, 20, 52, 30), true);
-    Llama ll;
-    ll.largo = 11;
-    ll.ondulacion = 4;
-    ll.grano = 0.4;
-    ll.semilla = 9;
-    QImage img = llamas(mascara(f, tam), ll, fuegoAzul());
-    QPainter p(&img);
-    suavizar(p);
-    QLinearGradient g(0, 20, 0, 50);
-    g.setColorAt(0, QColor(200, 240, 255));
-    g.setColorAt(0.5, QColor(70, 150, 255));
-    g.setColorAt(1, QColor(20, 50, 170));
-    p.setPen(QPen(QColor(220, 245, 255), 1.2));
-    p.setBrush(g);
-    p.setOpacity(0.85);
-    p.drawPath(f);
-    return img;
+    return flechaEnLlamas({QSize(65, 57), QRectF(6, 20, 52, 30), true,
+                           Llama{.largo = 11, .ondulacion = 4, .grano = 0.4, .semilla = 9}, fuegoAzul(),
+                           QColor(200, 240, 255), QColor(70, 150, 255), QColor(20, 50, 170),
+                           QColor(220, 245, 255), 1.2});
 }
 
 }  // namespace

@@ -120,4 +120,20 @@ QImage llamas(const QImage& forma, const Llama& llama, const Paleta& paleta) {
     return colorear(calor(forma, llama), forma.width(), forma.height(), paleta);
 }
 
+QImage flechaEnLlamas(const FlechaEnLlamas& f) {
+    const QPainterPath forma = flecha(f.caja, f.haciaDerecha);
+    QImage img = llamas(mascara(forma, f.tam), f.llama, f.fuego);
+    QPainter p(&img);
+    suavizar(p);
+    QLinearGradient g(0, f.caja.top(), 0, f.caja.bottom());
+    g.setColorAt(0, f.arriba);
+    g.setColorAt(0.5, f.medio);
+    g.setColorAt(1, f.abajo);
+    p.setPen(QPen(f.borde, f.grosorBorde));
+    p.setBrush(g);
+    p.setOpacity(0.85);
+    p.drawPath(forma);
+    return img;
+}
+
 }  // namespace arte

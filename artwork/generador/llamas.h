@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,5 +40,18 @@ QImage colorear(const std::vector<float>& calor, int ancho, int alto, const Pale
 
 // Both steps at once.
 QImage llamas(const QImage& forma, const Llama& llama, const Paleta& paleta);
+
+// An arrow in the box, burning in the palette's fire, its body shaded from the
+// top colour through the middle one to the bottom one and outlined in `borde`.
+struct FlechaEnLlamas {
+    QSize tam;
+    QRectF caja;
+    bool haciaDerecha;
+    Llama llama;
+    const Paleta& fuego;
+    QColor arriba, medio, abajo, borde;
+    double grosorBorde;
+};
+QImage flechaEnLlamas(const FlechaEnLlamas& f);
 
 }  // namespace arte
