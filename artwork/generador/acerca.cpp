@@ -43,17 +43,7 @@ void mesa(QPainter& p) {
 }
 
 void dados(QPainter& p) {
-    QRadialGradient suelo(QPointF(170, 350), 150);
-    suelo.setColorAt(0, QColor(0, 0, 0, 200));
-    suelo.setColorAt(1, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(170, 350);
-    p.scale(1, 0.25);
-    p.translate(-170, -350);
-    p.setPen(Qt::NoPen);
-    p.setBrush(suelo);
-    p.drawEllipse(QPointF(170, 350), 150, 150);
-    p.restore();
+    sombraDeSuelo(p, QPointF(170, 350), 150, 0.25, 200);
     cubo(p, QPointF(118, 282), 118, {-30, 22, -3}, 5, 6, 3, dadoMarfil());
     cubo(p, QPointF(232, 272), 104, {26, 26, 6}, 1, 2, 4, dadoRojo());
     cubo(p, QPointF(176, 128), 70, {52, -36, 28}, 3, 5, 1, dadoRojo());

@@ -16,17 +16,7 @@ QImage icono(int lado) {
     suavizar(p);
     p.scale(lado / 256.0, lado / 256.0);
     // Soft contact shadow under both dice.
-    QRadialGradient suelo(QPointF(128, 214), 110);
-    suelo.setColorAt(0, QColor(0, 0, 0, 110));
-    suelo.setColorAt(1, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(128, 214);
-    p.scale(1, 0.22);
-    p.translate(-128, -214);
-    p.setPen(Qt::NoPen);
-    p.setBrush(suelo);
-    p.drawEllipse(QPointF(128, 214), 110, 110);
-    p.restore();
+    sombraDeSuelo(p, QPointF(128, 214), 110, 0.22, 110);
     cubo(p, QPointF(90, 152), 90, {-28, 24, -4}, 5, 6, 3, dadoMarfil());
     cubo(p, QPointF(170, 106), 82, {22, 30, 10}, 6, 2, 4, dadoRojo());
     return img;

@@ -208,4 +208,18 @@ QPainterPath flecha(const QRectF& c, bool haciaDerecha) {
     return t.map(f);
 }
 
+void sombraDeSuelo(QPainter& p, QPointF centro, double radio, double aplastado, int alfa) {
+    QRadialGradient suelo(centro, radio);
+    suelo.setColorAt(0, QColor(0, 0, 0, alfa));
+    suelo.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(centro);
+    p.scale(1, aplastado);
+    p.translate(-centro);
+    p.setPen(Qt::NoPen);
+    p.setBrush(suelo);
+    p.drawEllipse(centro, radio, radio);
+    p.restore();
+}
+
 }  // namespace arte

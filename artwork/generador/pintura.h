@@ -32,6 +32,10 @@ QImage desenfocar(const QImage& imagen, int radio);
 void sombra(QPainter& p, const QPainterPath& forma, QPointF desplazamiento, int radio,
             QColor color);
 
+// The soft dark ellipse a body casts on the floor it stands on: a disc of
+// `radio` around `centro`, squashed to `aplastado` of its height.
+void sombraDeSuelo(QPainter& p, QPointF centro, double radio, double aplastado, int alfa);
+
 // Writes pictures into one folder; a failed write stops the build loudly.
 class Salida {
 public:
