@@ -200,4 +200,17 @@ void cubo(QPainter& p, QPointF centro, double lado, const Giro& giro, int arriba
     p.restore();
 }
 
+void caraEnMesa(QPainter& p, QPointF centro, double lado, double angulo, int puntos,
+                const EstiloDado& estilo, const SombraDado& s) {
+    p.save();
+    p.translate(centro);
+    p.rotate(angulo);
+    const QRectF r(-lado / 2, -lado / 2, lado, lado);
+    QPainterPath forma;
+    forma.addRoundedRect(r, lado * 0.19, lado * 0.19);
+    sombra(p, forma, s.desplazamiento, s.desenfoque, QColor(0, 0, 0, s.alfa));
+    caraPlana(p, r, puntos, estilo);
+    p.restore();
+}
+
 }  // namespace arte

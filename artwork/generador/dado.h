@@ -23,6 +23,16 @@ void caraPlana(QPainter& p, const QRectF& r, int puntos, const EstiloDado& estil
 // Pips of a face laid in the unit square; the painter maps it onto the face.
 void puntosCara(QPainter& p, int puntos, const EstiloDado& estilo, bool conBrillo = true);
 
+// A die seen from above lying on a surface, turned by `angulo` degrees, its
+// soft shadow cast `desplazamiento` away with the given blur and opacity.
+struct SombraDado {
+    QPointF desplazamiento;
+    int desenfoque;
+    int alfa;
+};
+void caraEnMesa(QPainter& p, QPointF centro, double lado, double angulo, int puntos,
+                const EstiloDado& estilo, const SombraDado& sombra);
+
 struct Giro {
     double guinada;  // turn around the vertical axis, degrees
     double cabeceo;  // tip towards the viewer, degrees

@@ -13,15 +13,7 @@ namespace {
 
 void dado(QPainter& p, QPointF centro, double lado, int puntos, const EstiloDado& e,
           double angulo = 0) {
-    p.save();
-    p.translate(centro);
-    p.rotate(angulo);
-    const QRectF r(-lado / 2, -lado / 2, lado, lado);
-    QPainterPath forma;
-    forma.addRoundedRect(r, lado * 0.19, lado * 0.19);
-    sombra(p, forma, QPointF(0.8, 1.2), 2, QColor(0, 0, 0, 130));
-    caraPlana(p, r, puntos, e);
-    p.restore();
+    caraEnMesa(p, centro, lado, angulo, puntos, e, {QPointF(0.8, 1.2), 2, 130});
 }
 
 // Five equal dice, like the five on a face.

@@ -40,15 +40,7 @@ void vineta(QPainter& p, int w, int h) {
 }
 
 void dadoCaido(QPainter& p, QPointF centro, double lado, double angulo, int puntos) {
-    p.save();
-    p.translate(centro);
-    p.rotate(angulo);
-    const QRectF r(-lado / 2, -lado / 2, lado, lado);
-    QPainterPath forma;
-    forma.addRoundedRect(r, lado * 0.19, lado * 0.19);
-    sombra(p, forma, QPointF(2, 3), 4, QColor(0, 0, 0, 160));
-    caraPlana(p, r, puntos, dadoRojo());
-    p.restore();
+    caraEnMesa(p, centro, lado, angulo, puntos, dadoRojo(), {QPointF(2, 3), 4, 160});
 }
 
 void pano(const Salida& salida) {
