@@ -1,7 +1,6 @@
 // Broken picture files, odd names and junk typed on the sheet, each through
 // whole games on the real windows: the right message, and nothing lost on the
 // way to the winner screen and back to the table.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -22,39 +21,24 @@ const QString kNoAbre = QStringLiteral("Cannot open file %1");
 
 enum class Dano { Falta, Vacio, Cortado, Carpeta, Texto, Png };
 
-QByteArray Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
-
-void Escribir(const QString& ruta, const QByteArray& datos) {
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    archivo.write(datos);
-}
-
 QByteArray Png() {
     QImage imagen(73, 73, QImage::Format_RGB888);
     imagen.fill(Qt::green);
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "PNG");
-    return datos;
+    return Codificada(imagen, "PNG");
 }
 
 // Damages a picture file in place; returns the message it must give.
 QString Danar(const QString& ruta, Dano dano) {
-    const QByteArray bueno = Leer(ruta);
+    const QByteArray bueno = LeerArchivo(ruta);
     if (dano != Dano::Cortado && dano != Dano::Texto && dano != Dano::Png && dano != Dano::Vacio)
         QFile::remove(ruta);
     switch (dano) {
         case Dano::Falta: return kNoAbre.arg(ruta);
         case Dano::Carpeta: QDir().mkpath(ruta); return kNoAbre.arg(ruta);
-        case Dano::Vacio: Escribir(ruta, {}); break;
-        case Dano::Cortado: Escribir(ruta, bueno.left(bueno.size() / 2)); break;
-        case Dano::Texto: Escribir(ruta, "no soy un dado\n"); break;
-        case Dano::Png: Escribir(ruta, Png()); break;
+        case Dano::Vacio: EscribirArchivo(ruta, {}); break;
+        case Dano::Cortado: EscribirArchivo(ruta, bueno.left(bueno.size() / 2)); break;
+        case Dano::Texto: EscribirArchivo(ruta, "no soy un dado\n"); break;
+        case Dano::Png: EscribirArchivo(ruta, Png()); break;
     }
     return kNoValido;
 }
@@ -186,7 +170,7 @@ void TstDatosMalos::Ganador_data() {
         << QStringList{sinBlanco};
     QTest::newRow("letras es un archivo") << "Beto" << false << Romper([](const QString& c) {
         QVERIFY(QDir(c + "/letras").removeRecursively());
-        Escribir(c + "/letras", "no soy una carpeta");
+        EscribirArchivo(c + "/letras", "no soy una carpeta");
     }) << QStringList{sinBlanco};
     QTest::newRow("letra que no es bitmap") << "Beto" << false << letra("B.bmp", Dano::Texto) << QStringList{kNoValido};
     QTest::newRow("letra vacia") << "Beto" << false << letra("e.bmp", Dano::Vacio) << QStringList{kNoValido};

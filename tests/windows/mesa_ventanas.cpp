@@ -1,6 +1,8 @@
 #include "mesa_ventanas.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -29,6 +31,25 @@ Buzon::Buzon() {
 }
 
 Buzon::~Buzon() { plataforma::CambiarMostrador(anterior_); }
+
+void EscribirArchivo(const QString& ruta, const QByteArray& datos) {
+    QFile archivo(ruta);
+    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    archivo.write(datos);
+}
+
+QByteArray LeerArchivo(const QString& ruta) {
+    QFile archivo(ruta);
+    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+}
+
+QByteArray Codificada(const QImage& imagen, const char* formato) {
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, formato);
+    return datos;
+}
 
 QColor ColorCara(int cara) { return cara == 0 ? QColor(Qt::white) : QColor::fromHsv(cara * 50, 220, 200).toRgb(); }
 

@@ -3,7 +3,9 @@
 // shown, so nothing ever waits for a player.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +30,11 @@ public:
 private:
     plataforma::Mostrador anterior_;
 };
+
+// Files the tests make and spoil: whole contents in and out.
+void EscribirArchivo(const QString& ruta, const QByteArray& datos);
+QByteArray LeerArchivo(const QString& ruta);  // empty when it cannot be read
+QByteArray Codificada(const QImage& imagen, const char* formato);
 
 // The colour that tells the face a die shows (0: blank).
 QColor ColorCara(int cara);

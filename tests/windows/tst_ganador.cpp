@@ -34,16 +34,6 @@ QString NombreMostrado(TfGanador& g, const QString& posibles) {
                       posibles);
 }
 
-void Escribir(const QString& ruta, const QByteArray& contenido) {
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    archivo.write(contenido);
-}
-
-QByteArray Leer(const QString& ruta) {
-    QFile archivo(ruta);
-    return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -171,8 +161,8 @@ void TstGanador::LetraQueNoSeCarga_data() {
     QTest::addColumn<QString>("dibujado");
     const QString noValido = QStringLiteral("Bitmap image is not valid");
     const QString sinBlanco = QStringLiteral("Cannot open file %1Espacio.bmp");
-    const auto basura = [] { Escribir(Letras() + "A.bmp", "no soy una letra"); };
-    const auto cortada = [] { Escribir(Letras() + "A.bmp", Leer(Letras() + "A.bmp").left(900)); };
+    const auto basura = [] { EscribirArchivo(Letras() + "A.bmp", "no soy una letra"); };
+    const auto cortada = [] { EscribirArchivo(Letras() + "A.bmp", LeerArchivo(Letras() + "A.bmp").left(900)); };
     const auto sinEspacio = [] { QVERIFY(QFile::remove(Letras() + "Espacio.bmp")); };
     QTest::newRow("not a bitmap") << "Ana" << std::function<void()>(basura) << QStringList{noValido} << "_na";
     QTest::newRow("truncated") << "Ana" << std::function<void()>(cortada) << QStringList{noValido} << "_na";

@@ -1,6 +1,5 @@
 // The platform layer on its own: bitmap files, the error handler and the
 // close hook of a window.
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -21,17 +20,7 @@ namespace {
 QByteArray BitmapValido() {
     QImage imagen(8, 6, QImage::Format_RGB888);
     imagen.fill(Qt::red);
-    QByteArray datos;
-    QBuffer buffer(&datos);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.save(&buffer, "BMP");
-    return datos;
-}
-
-void Escribir(const QString& ruta, const QByteArray& datos) {
-    QFile archivo(ruta);
-    QVERIFY(archivo.open(QIODevice::WriteOnly));
-    archivo.write(datos);
+    return Codificada(imagen, "BMP");
 }
 
 QString ErrorAlCargar(const QString& ruta) {
@@ -99,7 +88,7 @@ void TstPlataforma::CargarBitmap() {
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("1.bm"));
     if (carpeta) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("1.bm")));
-    else if (!contenido.isEmpty()) Escribir(ruta, contenido);
+    else if (!contenido.isEmpty()) EscribirArchivo(ruta, contenido);
     QCOMPARE(ErrorAlCargar(ruta), error.contains(QLatin1String("%1")) ? error.arg(ruta) : error);
 }
 
@@ -107,7 +96,7 @@ void TstPlataforma::SinPermisoNoAbre() {
     if (geteuid() == 0) QSKIP("root reads every file");
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("2.bm"));
-    Escribir(ruta, BitmapValido());
+    EscribirArchivo(ruta, BitmapValido());
     QFile::setPermissions(ruta, QFileDevice::WriteOwner);
     QCOMPARE(ErrorAlCargar(ruta), QStringLiteral("Cannot open file %1").arg(ruta));
 }
