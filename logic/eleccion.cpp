@@ -117,14 +117,19 @@ void Juego::Seguir() {
 }
 
 void Juego::Volver() {
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) controles_.MarcarOpcion(fila, false);
+    DesmarcarOpciones();
     controles_.Habilitar(Ventana::Principal, true);
-    OcultarOpciones();
+    controles_.Ocultar(Ventana::Opciones);  // already unchecked
     controles_.Mostrar(Ventana::Principal);
 }
 
+// The dialog leaves nothing checked behind, whoever hides it.
 void Juego::OcultarOpciones() {
     controles_.Ocultar(Ventana::Opciones);
+    DesmarcarOpciones();
+}
+
+void Juego::DesmarcarOpciones() {
     for (int fila = 1; fila <= kFilasAnotables; ++fila) controles_.MarcarOpcion(fila, false);
 }
 

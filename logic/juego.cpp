@@ -68,7 +68,7 @@ void Juego::ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>
 
 void Juego::NuevoTurno() {
     controles_.HabilitarAnotar(false);
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) controles_.MarcarOpcion(fila, false);
+    DesmarcarOpciones();
     Estado.SumaPorNumero.fill(0);
     Estado.TipoJugada = kSinJugada;
     Estado.PuntosJugada = 0;

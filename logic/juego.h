@@ -92,6 +92,7 @@ public:
 
 private:
     void OcultarOpciones();
+    void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);
     bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }
 
