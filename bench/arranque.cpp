@@ -40,7 +40,8 @@ bool Medir(EsperaMapeo& x, const Programa& p, Muestras& m) {
 
 void Imprimir(const Programa& p, const Muestras& m) {
     std::printf("  %-15s start-up median %6.1f ms (min %.1f, max %.1f); VmRSS median %.1f MiB\n",
-                p.nombre.c_str(), Mediana(m.ms), Percentil(m.ms, 0), Percentil(m.ms, 100), Mediana(m.mib));
+                p.nombre.c_str(), Mediana(m.ms), Percentil(m.ms, 0), Percentil(m.ms, 100),
+                Mediana(m.mib));
     std::printf("  %-15s runs (ms):", "");
     for (double v : m.ms) std::printf(" %.1f", v);
     std::printf("\n");
@@ -76,7 +77,9 @@ int main(int argc, char* argv[]) {
     Imprimir(juego, mJuego);
     std::printf("  ratio of medians %.2f (target <= %.2f): %s\n", razon, kRazonMaxima,
                 razon <= kRazonMaxima ? "met" : "MISSED");
-    std::printf("  resident memory 1 s after start-up, game minus bare window: %.1f MiB (target <= %.0f MiB): %s\n",
-                extra, kMemoriaExtraMiB, extra <= kMemoriaExtraMiB ? "met" : "MISSED");
+    std::printf(
+        "  resident memory 1 s after start-up, game minus bare window: %.1f MiB (target <= %.0f "
+        "MiB): %s\n",
+        extra, kMemoriaExtraMiB, extra <= kMemoriaExtraMiB ? "met" : "MISSED");
     return razon <= kRazonMaxima && extra <= kMemoriaExtraMiB ? 0 : 1;
 }

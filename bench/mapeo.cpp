@@ -40,7 +40,8 @@ void EsperaMapeo::Descartar() {
 xcb_generic_event_t* EsperaMapeo::Siguiente(Reloj::time_point hasta) {
     for (;;) {
         if (xcb_generic_event_t* e = xcb_poll_for_event(conexion_)) return e;
-        const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(hasta - Reloj::now());
+        const auto falta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(hasta - Reloj::now());
         if (falta.count() <= 0 || xcb_connection_has_error(conexion_)) return nullptr;
         pollfd fd{xcb_get_file_descriptor(conexion_), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(falta.count()) + 1);
@@ -49,7 +50,8 @@ xcb_generic_event_t* EsperaMapeo::Siguiente(Reloj::time_point hasta) {
 
 std::string EsperaMapeo::Titulo(xcb_window_t ventana) {
     for (xcb_atom_t atomo : {nombreNet_, xcb_atom_t(XCB_ATOM_WM_NAME)}) {
-        auto cookie = xcb_get_property(conexion_, 0, ventana, atomo, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+        auto cookie =
+            xcb_get_property(conexion_, 0, ventana, atomo, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
             xcb_get_property_reply(conexion_, cookie, nullptr), &std::free);
         if (r && xcb_get_property_value_length(r.get()) > 0)
@@ -59,7 +61,8 @@ std::string EsperaMapeo::Titulo(xcb_window_t ventana) {
     return {};
 }
 
-Reloj::time_point EsperaMapeo::Esperar(const std::string& titulo, std::chrono::milliseconds limite) {
+Reloj::time_point EsperaMapeo::Esperar(const std::string& titulo,
+                                       std::chrono::milliseconds limite) {
     const auto hasta = Reloj::now() + limite;
     while (xcb_generic_event_t* e = Siguiente(hasta)) {
         const auto llegada = Reloj::now();

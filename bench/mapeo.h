@@ -9,7 +9,7 @@
 #include <string>
 
 class EsperaMapeo {
-public:
+  public:
     EsperaMapeo();  // throws std::runtime_error without a display
     ~EsperaMapeo();
     EsperaMapeo(const EsperaMapeo&) = delete;
@@ -23,7 +23,7 @@ public:
     std::chrono::steady_clock::time_point Esperar(const std::string& titulo,
                                                   std::chrono::milliseconds limite);
 
-private:
+  private:
     xcb_generic_event_t* Siguiente(std::chrono::steady_clock::time_point hasta);
     std::string Titulo(xcb_window_t ventana);
     xcb_atom_t Atomo(const char* nombre);

@@ -37,15 +37,18 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (partida == kCalentamiento) alCalentar = RssMiB();
-        if (partida % 100 == 0) std::printf("  after game %4d: VmRSS %.2f MiB\n", partida, RssMiB());
+        if (partida % 100 == 0)
+            std::printf("  after game %4d: VmRSS %.2f MiB\n", partida, RssMiB());
     }
     const double alFinal = RssMiB();
     const double crecimiento = alFinal - alCalentar;
     std::printf("Resident memory over %d two-player games through the windows, %s\n", kPartidas,
                 Carga().c_str());
-    std::printf("  after game %d: %.2f MiB; after game %d: %.2f MiB; grown %.2f MiB (target < %.0f MiB): %s\n",
-                kCalentamiento, alCalentar, kPartidas, alFinal, crecimiento, kCrecimientoMaximoMiB,
-                crecimiento < kCrecimientoMaximoMiB ? "met" : "MISSED");
+    std::printf(
+        "  after game %d: %.2f MiB; after game %d: %.2f MiB; grown %.2f MiB (target < %.0f MiB): "
+        "%s\n",
+        kCalentamiento, alCalentar, kPartidas, alFinal, crecimiento, kCrecimientoMaximoMiB,
+        crecimiento < kCrecimientoMaximoMiB ? "met" : "MISSED");
     std::printf("  %ld message boxes counted on the way\n", mesa.mensajes);
     return crecimiento < kCrecimientoMaximoMiB ? 0 : 1;
 }

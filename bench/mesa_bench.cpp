@@ -10,7 +10,8 @@ namespace {
 QtMessageHandler previo = nullptr;
 
 // The offscreen platform cannot raise windows and says so at every turn.
-void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto,
+                           const QString& texto) {
     if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
     if (previo) previo(tipo, contexto, texto);
 }
@@ -20,14 +21,16 @@ void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto, c
 void PrepararEntorno() {
     previo = qInstallMessageHandler(SinAvisosDePlataforma);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QDir::setCurrent(QStringLiteral(QUINTARA_DIR_JUEGO)) || !QFile::exists(QStringLiteral("1.bm"))) {
+    if (!QDir::setCurrent(QStringLiteral(QUINTARA_DIR_JUEGO)) ||
+        !QFile::exists(QStringLiteral("1.bm"))) {
         std::fprintf(stderr, "no dice pictures in %s: build the game first\n", QUINTARA_DIR_JUEGO);
         std::exit(2);
     }
 }
 
 MesaBench::MesaBench(unsigned semilla) : azar(semilla) {
-    anterior_ = plataforma::CambiarMostrador([this](plataforma::TipoMensaje, const QString&) { ++mensajes; });
+    anterior_ = plataforma::CambiarMostrador(
+        [this](plataforma::TipoMensaje, const QString&) { ++mensajes; });
     ventanas = std::make_unique<Aplicacion>(azar);
     ventanas->fQuintara().show();
     QApplication::processEvents();
@@ -50,7 +53,8 @@ void MesaBench::Comenzar() {
     TfComenzar& f = ventanas->fComenzar();
     if (!nombres_) {
         QTest::keyClick(f.CantJugadores, Qt::Key_Home);
-        while (f.CantJugadores->currentText().toInt() < 2) QTest::keyClick(f.CantJugadores, Qt::Key_Down);
+        while (f.CantJugadores->currentText().toInt() < 2)
+            QTest::keyClick(f.CantJugadores, Qt::Key_Down);
         QTest::keyClicks(f.Jug1, QStringLiteral("Ana"));
         QTest::keyClicks(f.Jug2, QStringLiteral("Beto"));
         nombres_ = true;

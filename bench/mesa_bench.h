@@ -17,16 +17,16 @@
 void PrepararEntorno();
 
 class MesaBench {
-public:
+  public:
     explicit MesaBench(unsigned semilla);
     ~MesaBench();
 
     void Click(QWidget* control);
-    void Comenzar();   // two players; names stay in the dialog for later games
+    void Comenzar();  // two players; names stay in the dialog for later games
     void Tirar() { Click(ventanas->fQuintara().JUGAR); }
     void MarcarDistintosDeA();  // the dice to throw again
-    void Anotar();     // opens the dialog if the third throw did not, chooses, goes on
-    void Continuar();  // the winner screen's continue picture
+    void Anotar();              // opens the dialog if the third throw did not, chooses, goes on
+    void Continuar();           // the winner screen's continue picture
     // A whole game and its winner screen; false when the game did not end.
     bool JugarPartida();
 
@@ -34,7 +34,7 @@ public:
     quintara::AzarFijo azar;
     std::unique_ptr<Aplicacion> ventanas;
 
-private:
+  private:
     plataforma::Mostrador anterior_;
     bool nombres_ = false;
 };

@@ -7,14 +7,14 @@
 namespace {
 
 using quintara::AzarFijo;
-using quintara::Ventana;
 using quintara::Juego;
 using quintara::kDados;
 using quintara::kFilasAnotables;
+using quintara::Ventana;
 
 // Draws nothing: keeps only the state the game reads back.
 class ControlesMudos : public quintara::Controles {
-public:
+  public:
     void MostrarJugadorActual(const std::string&) override {}
     void ColocarPanelModo(quintara::PanelModo, int, int) override {}
     void OcultarPanelModo(quintara::PanelModo) override {}
@@ -41,7 +41,7 @@ public:
     bool Visible(Ventana v) const { return visible_[static_cast<int>(v)]; }
     void Cerrar(Ventana v) { visible_[static_cast<int>(v)] = false; }
 
-private:
+  private:
     std::array<bool, 12> habilitada_{}, marcada_{};
     std::array<bool, 5> visible_{};
     std::string puntaje_;

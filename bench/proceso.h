@@ -7,7 +7,7 @@
 #include <string>
 
 class Proceso {
-public:
+  public:
     // Starts `programa` with `carpeta` as its current directory, on the
     // display we were given; its standard output goes to /dev/null.
     Proceso(const std::string& programa, const std::string& carpeta);
@@ -17,10 +17,10 @@ public:
 
     pid_t pid() const { return pid_; }
     bool Vivo() const;
-    long RssKiB() const;     // VmRSS; -1 when unreadable
-    long long Ticks() const; // user + system CPU, in clock ticks; -1 when unreadable
+    long RssKiB() const;      // VmRSS; -1 when unreadable
+    long long Ticks() const;  // user + system CPU, in clock ticks; -1 when unreadable
 
-private:
+  private:
     pid_t pid_ = -1;
     mutable bool recogido_ = false;  // reaped: its pid may belong to another process now
 };

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     }
     const long long ticks = despues - antes;
     std::printf("Idle CPU over 10 s after 2 s of rest, %s\n", Carga().c_str());
-    std::printf("  Quintara: %lld ticks of %ld per second (utime + stime), target <= 1: %s\n", ticks,
-                sysconf(_SC_CLK_TCK), ticks <= 1 ? "met" : "MISSED");
+    std::printf("  Quintara: %lld ticks of %ld per second (utime + stime), target <= 1: %s\n",
+                ticks, sysconf(_SC_CLK_TCK), ticks <= 1 ? "met" : "MISSED");
     return ticks <= 1 ? 0 : 1;
 }

@@ -32,10 +32,10 @@ constexpr double kP99MaximoMs = 5.0;
 
 // Notes that a die painted itself; the throw is over when every thrown die has.
 class Pintado : public QObject {
-public:
+  public:
     bool hecho = false;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) hecho = true;
         return false;
@@ -43,9 +43,10 @@ protected:
 };
 
 class Cronometro {
-public:
+  public:
     explicit Cronometro(MesaBench& mesa) : mesa_(mesa) {
-        for (int d = 0; d < quintara::kDados; ++d) mesa.ventanas->fQuintara().Dado(d)->installEventFilter(&pintado_[d]);
+        for (int d = 0; d < quintara::kDados; ++d)
+            mesa.ventanas->fQuintara().Dado(d)->installEventFilter(&pintado_[d]);
     }
 
     // A throw of the dice in `tirados` (bit d: die d), timed from the release;
@@ -68,7 +69,7 @@ public:
         return {reloj.nsecsElapsed() / 1e6, CpuMs() - cpu};
     }
 
-private:
+  private:
     bool Pintados(unsigned tirados) const {
         for (int d = 0; d < quintara::kDados; ++d)
             if ((tirados >> d & 1) && !pintado_[d].hecho) return false;
@@ -93,9 +94,11 @@ struct Serie {
 };
 
 void Informar(const char* que, const Serie& s) {
-    std::printf("  %-26s %5zu throws: wall p50 %.3f, p90 %.3f, p99 %.3f, max %.3f ms; CPU p50 %.3f, p99 %.3f ms\n",
-                que, s.ms.size(), Percentil(s.ms, 50), Percentil(s.ms, 90), Percentil(s.ms, 99),
-                Percentil(s.ms, 100), Percentil(s.cpuMs, 50), Percentil(s.cpuMs, 99));
+    std::printf(
+        "  %-26s %5zu throws: wall p50 %.3f, p90 %.3f, p99 %.3f, max %.3f ms; CPU p50 %.3f, p99 "
+        "%.3f ms\n",
+        que, s.ms.size(), Percentil(s.ms, 50), Percentil(s.ms, 90), Percentil(s.ms, 99),
+        Percentil(s.ms, 100), Percentil(s.cpuMs, 50), Percentil(s.cpuMs, 99));
 }
 
 }  // namespace
@@ -132,12 +135,14 @@ int main(int argc, char* argv[]) {
         mesa.Continuar();
     }
     const double p99 = Percentil(todos.ms, 99);
-    std::printf("A throw, mouse release on the cup to the thrown dice repainted, offscreen, %d games, %s\n",
-                kPartidas, Carga().c_str());
+    std::printf(
+        "A throw, mouse release on the cup to the thrown dice repainted, offscreen, %d games, %s\n",
+        kPartidas, Carga().c_str());
     Informar("first throw (five dice)", primeros);
     Informar("second throw", segundos);
     Informar("third (opens the dialog)", terceros);
     Informar("all throws", todos);
-    std::printf("  p99 %.3f ms (target < %.1f ms): %s\n", p99, kP99MaximoMs, p99 < kP99MaximoMs ? "met" : "MISSED");
+    std::printf("  p99 %.3f ms (target < %.1f ms): %s\n", p99, kP99MaximoMs,
+                p99 < kP99MaximoMs ? "met" : "MISSED");
     return p99 < kP99MaximoMs ? 0 : 1;
 }

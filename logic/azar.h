@@ -7,7 +7,7 @@
 namespace quintara {
 
 class Azar {
-public:
+  public:
     virtual ~Azar() = default;
     virtual void Resembrar() = 0;
     virtual int Extraer(int n) = 0;  // uniform in 0 .. n-1
@@ -15,23 +15,23 @@ public:
 
 // Reseeded from the high-resolution clock, so two quick presses never share a seed.
 class AzarReloj : public Azar {
-public:
+  public:
     void Resembrar() override;
     int Extraer(int n) override;
 
-private:
+  private:
     std::mt19937_64 motor_;
 };
 
 // Fixed seed, never reseeded: repeatable games for benchmarks and random play.
 // A small fast engine: these runs play many thousands of games.
 class AzarFijo : public Azar {
-public:
+  public:
     explicit AzarFijo(unsigned semilla) : motor_(semilla) {}
     void Resembrar() override {}
     int Extraer(int n) override;
 
-private:
+  private:
     std::minstd_rand motor_;
 };
 

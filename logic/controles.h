@@ -13,7 +13,7 @@ enum class PanelModo { DosJugadores, TresJugadores };
 inline constexpr int kDados = 5;  // A..E, always handled in that order
 
 class Controles {
-public:
+  public:
     virtual ~Controles() = default;
 
     // Main window.

@@ -9,7 +9,7 @@ namespace {
 // The combination rows and the two codes (plain, servida) that score in each.
 struct FilaJugada {
     int fila;
-    int codigo;  // plain code; servida is codigo + 1
+    int codigo;          // plain code; servida is codigo + 1
     const char* nombre;  // as JugadaRecomendada names it
 };
 constexpr FilaJugada kFilasJugada[] = {
@@ -76,8 +76,10 @@ void Juego::PreseleccionarJugada() {
         }
     } else {
         bool ninguna = true;
-        for (int f = 1; f <= kFilasAnotables; ++f) ninguna = ninguna && !controles_.OpcionMarcada(f);
-        if (ninguna) fila = controles_.OpcionHabilitada(kFilaQuintaraDbl) ? kFilaQuintaraDbl : kFilaAl1;
+        for (int f = 1; f <= kFilasAnotables; ++f)
+            ninguna = ninguna && !controles_.OpcionMarcada(f);
+        if (ninguna)
+            fila = controles_.OpcionHabilitada(kFilaQuintaraDbl) ? kFilaQuintaraDbl : kFilaAl1;
     }
     if (fila != 0 && controles_.OpcionHabilitada(fila)) {
         controles_.MarcarOpcion(fila, true);

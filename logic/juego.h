@@ -31,7 +31,7 @@ struct EstadoJuego {
     std::int32_t PuntosJugada = 0;
     std::array<std::int32_t, 7> SumaPorNumero{};  // [1..6]
     std::uint8_t PermitirSalir = 0;
-    std::string DirBase;  // start directory, ending in '/'
+    std::string DirBase;             // start directory, ending in '/'
     std::int32_t DadosCargados = 0;  // 0 off, 40 on
 };
 
@@ -47,7 +47,7 @@ struct RegistroOpciones {
 };
 
 class Juego {
-public:
+  public:
     // The main window's set-up at creation. dirBase ends in '/'.
     Juego(Controles& controles, Azar& azar, std::string dirBase);
 
@@ -90,7 +90,7 @@ public:
     bool JuegoEnCurso() const { return Estado.NumJugadores != 0; }
     const std::string& RutaDado(int cara) const { return rutas_[cara]; }  // DirBase + "<cara>.bm"
 
-private:
+  private:
     void OcultarOpciones();
     void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);

@@ -1,8 +1,8 @@
 // What a throw made: Quintara, Poquer, Full or Escalera, with the servida bonus
 // on the turn's first throw, and the announcement of it.
-#include "juego.h"
-
 #include <algorithm>
+
+#include "juego.h"
 
 namespace quintara {
 
@@ -17,11 +17,11 @@ struct Jugada {
     const char* anuncioServida;
 };
 
-constexpr Jugada kPoquer{2, 40, 45, kFilaPoquer, "POQUER, Que Suerte!!!",
-                         "POQUER SERVIDO, Que SUERTE!!!"};
+constexpr Jugada kPoquer{
+    2, 40, 45, kFilaPoquer, "POQUER, Que Suerte!!!", "POQUER SERVIDO, Que SUERTE!!!"};
 constexpr Jugada kFull{4, 30, 35, kFilaFull, "Muy Bien!!!, Full!!!", "Full SERVIDO, Que Suerte!!!"};
-constexpr Jugada kEscalera{6, 20, 25, kFilaEscalera, "Por Fin!!!, Escalera!!!",
-                           "ESCALERA SERVIDA, Que SUERTE!!!"};
+constexpr Jugada kEscalera{
+    6, 20, 25, kFilaEscalera, "Por Fin!!!, Escalera!!!", "ESCALERA SERVIDA, Que SUERTE!!!"};
 
 std::string AnuncioQuintaraServida(const std::string& jugador) {
     return "QUINTARA SERVIDA!!!!!, Que "
@@ -40,7 +40,9 @@ void Juego::DetectarJugada() {
         veces[valor] += 1;
         Estado.NumeroPresente[valor] = 1;
     }
-    const auto hay = [&](int n) { return std::find(veces.begin() + 1, veces.end(), n) != veces.end(); };
+    const auto hay = [&](int n) {
+        return std::find(veces.begin() + 1, veces.end(), n) != veces.end();
+    };
 
     const auto anunciar = [&](const std::string& texto) {
         if (controles_.MensajesActivos()) controles_.Mensaje(texto);

@@ -17,7 +17,7 @@ void ComprobarCelda(int columna, int fila) {
 
 const char* Planilla::Etiqueta(int fila) {
     static constexpr const char* kEtiquetas[kFilasTabla] = {
-        "",     "Al 1",     "Al 2", "Al 3",   "Al 4",     "Al 5",          "Al 6",
+        "",         "Al 1", "Al 2",   "Al 3",     "Al 4",          "Al 5",   "Al 6",
         "Escalera", "Full", "Poquer", "Quintara", "Quintara Dbl.", "TOTALES"};
     return (fila >= 0 && fila < kFilasTabla) ? kEtiquetas[fila] : "";
 }

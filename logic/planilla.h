@@ -27,7 +27,7 @@ inline constexpr int kAsientos = 4;
 inline constexpr int kFilasAnotables = 11;
 
 class Planilla {
-public:
+  public:
     const std::string& Celda(int columna, int fila) const;
     void PonerCelda(int columna, int fila, const std::string& texto);
 
@@ -45,7 +45,7 @@ public:
 
     static const char* Etiqueta(int fila);  // "Al 1" .. "TOTALES"; "" for row 0
 
-private:
+  private:
     void Avisar() const {
         if (aviso_) aviso_();
     }

@@ -13,7 +13,7 @@
 #include "uQuintara.h"
 
 class Aplicacion {
-public:
+  public:
     // Reads the picture files from the current directory.
     explicit Aplicacion(quintara::Azar& azar);
     ~Aplicacion();
@@ -25,7 +25,7 @@ public:
     TfGanador& fGanador() { return *fGanador_; }
     quintara::Juego& juego() { return fQuintara_->juego(); }
 
-private:
+  private:
     ControlesVentanas controles_;
     std::unique_ptr<tfQuintara> fQuintara_;
     std::unique_ptr<TfComenzar> fComenzar_;

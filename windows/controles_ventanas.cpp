@@ -42,7 +42,9 @@ void ControlesVentanas::OcultarPanelModo(PanelModo panel) {
     (panel == PanelModo::DosJugadores ? f.panel2Jugadores : f.Panel3Jugadores)->hide();
 }
 
-void ControlesVentanas::HabilitarAnotar(bool habilitado) { Creada(v.fQuintara).BitBtn6->setEnabled(habilitado); }
+void ControlesVentanas::HabilitarAnotar(bool habilitado) {
+    Creada(v.fQuintara).BitBtn6->setEnabled(habilitado);
+}
 
 void ControlesVentanas::CargarDado(int dado, const std::string& ruta) {
     // Loaded first, so a file that fails leaves the die as it was.
@@ -56,23 +58,38 @@ void ControlesVentanas::HabilitarOpcion(int fila, bool habilitada) {
     Creada(v.fOpciones).Opcion(fila)->setEnabled(habilitada);
 }
 
-bool ControlesVentanas::OpcionHabilitada(int fila) const { return Creada(v.fOpciones).Opcion(fila)->isEnabled(); }
+bool ControlesVentanas::OpcionHabilitada(int fila) const {
+    return Creada(v.fOpciones).Opcion(fila)->isEnabled();
+}
 
-void ControlesVentanas::MarcarOpcion(int fila, bool marcada) { Creada(v.fOpciones).MarcarOpcion(fila, marcada); }
+void ControlesVentanas::MarcarOpcion(int fila, bool marcada) {
+    Creada(v.fOpciones).MarcarOpcion(fila, marcada);
+}
 
-bool ControlesVentanas::OpcionMarcada(int fila) const { return Creada(v.fOpciones).Opcion(fila)->isChecked(); }
+bool ControlesVentanas::OpcionMarcada(int fila) const {
+    return Creada(v.fOpciones).Opcion(fila)->isChecked();
+}
 
-void ControlesVentanas::MostrarPuntaje(const std::string& texto) { Creada(v.fOpciones).Edit1->setText(Q(texto)); }
+void ControlesVentanas::MostrarPuntaje(const std::string& texto) {
+    Creada(v.fOpciones).Edit1->setText(Q(texto));
+}
 
-std::string ControlesVentanas::Puntaje() const { return Creada(v.fOpciones).Edit1->text().toStdString(); }
+std::string ControlesVentanas::Puntaje() const {
+    return Creada(v.fOpciones).Edit1->text().toStdString();
+}
 
 plataforma::Formulario& ControlesVentanas::Forma(Ventana ventana) const {
     switch (ventana) {
-        case Ventana::Principal: return Creada(v.fQuintara);
-        case Ventana::Comenzar: return Creada(v.fComenzar);
-        case Ventana::About: return Creada(v.fAbout);
-        case Ventana::Opciones: return Creada(v.fOpciones);
-        case Ventana::Ganador: return Creada(v.fGanador);
+        case Ventana::Principal:
+            return Creada(v.fQuintara);
+        case Ventana::Comenzar:
+            return Creada(v.fComenzar);
+        case Ventana::About:
+            return Creada(v.fAbout);
+        case Ventana::Opciones:
+            return Creada(v.fOpciones);
+        case Ventana::Ganador:
+            return Creada(v.fGanador);
     }
     throw std::logic_error("unknown window");
 }
@@ -86,22 +103,35 @@ void ControlesVentanas::Mostrar(Ventana ventana) {
 
 void ControlesVentanas::Ocultar(Ventana ventana) { Forma(ventana).hide(); }
 
-void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) { Forma(ventana).setEnabled(habilitada); }
+void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) {
+    Forma(ventana).setEnabled(habilitada);
+}
 
 void ControlesVentanas::PermitirCierre(Ventana ventana, bool permitido) {
     const std::uint8_t bandera = permitido ? 1 : 0;
     switch (ventana) {
-        case Ventana::Principal: Creada(v.fQuintara).juego().Estado.PermitirSalir = bandera; break;
-        case Ventana::Comenzar: Creada(v.fComenzar).PuedeCerrar = bandera; break;
-        case Ventana::About: Creada(v.fAbout).PuedeCerrar = bandera; break;
-        case Ventana::Ganador: Creada(v.fGanador).PuedeCerrar = bandera; break;
-        case Ventana::Opciones: break;  // never lets itself be closed
+        case Ventana::Principal:
+            Creada(v.fQuintara).juego().Estado.PermitirSalir = bandera;
+            break;
+        case Ventana::Comenzar:
+            Creada(v.fComenzar).PuedeCerrar = bandera;
+            break;
+        case Ventana::About:
+            Creada(v.fAbout).PuedeCerrar = bandera;
+            break;
+        case Ventana::Ganador:
+            Creada(v.fGanador).PuedeCerrar = bandera;
+            break;
+        case Ventana::Opciones:
+            break;  // never lets itself be closed
     }
 }
 
 void ControlesVentanas::Mensaje(const std::string& texto) { plataforma::Mensaje(Q(texto)); }
 
-void ControlesVentanas::MostrarNombre(const std::string& nombre) { Creada(v.fGanador).MostrarNombre(nombre); }
+void ControlesVentanas::MostrarNombre(const std::string& nombre) {
+    Creada(v.fGanador).MostrarNombre(nombre);
+}
 
 void ControlesVentanas::TituloGanador(const std::string& titulo) {
     Creada(v.fGanador).setWindowTitle(Q(titulo));

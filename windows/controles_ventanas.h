@@ -22,7 +22,7 @@ struct Ventanas {
 };
 
 class ControlesVentanas final : public quintara::Controles {
-public:
+  public:
     // Filled in as the windows are created.
     Ventanas v;
 
@@ -49,6 +49,6 @@ public:
     void MostrarNombre(const std::string& nombre) override;
     void TituloGanador(const std::string& titulo) override;
 
-private:
+  private:
     plataforma::Formulario& Forma(quintara::Ventana ventana) const;
 };

@@ -5,17 +5,17 @@
 
 class EtiquetaClick : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void Click();  // left press and release inside
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     bool pulsado_ = false;
 };
 

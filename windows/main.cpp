@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
 
     quintara::AzarReloj azar;
     Aplicacion aplicacion(azar);
-    QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app, &QApplication::quit);
+    QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app,
+                     &QApplication::quit);
     aplicacion.fQuintara().show();
     return app.exec();
 }

@@ -47,23 +47,32 @@ QString AlNumero(int n) {
 
 void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
     QAction* accion = menu->addAction(titulo);
-    plataforma::Conectar(accion, &QAction::triggered, menu, [texto] { plataforma::Mensaje(texto); });
+    plataforma::Conectar(accion, &QAction::triggered, menu,
+                         [texto] { plataforma::Mensaje(texto); });
 }
 
 }  // namespace
 
 plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
     const Grupo grupos[] = {
-        {"Quintara", "menu_quintara",
-         {{"Simple", Con(kQuintara, 50)}, {"Servida", Con(kQuintara, 100)},
+        {"Quintara",
+         "menu_quintara",
+         {{"Simple", Con(kQuintara, 50)},
+          {"Servida", Con(kQuintara, 100)},
           {"Doble", QString::fromUtf8(kDoble)}}},
         {"Poquer", "menu_poquer", {{"Simple", Con(kPoquer, 40)}, {"Servido", Con(kPoquer, 45)}}},
         {"Full", "menu_full", {{"Simple", Con(kFull, 30)}, {"Servido", Con(kFull, 35)}}},
-        {"Escalera", "menu_escalera",
+        {"Escalera",
+         "menu_escalera",
          {{"Simple", Con(kEscalera, 20)}, {"Servida", Con(kEscalera, 25)}}},
-        {"Números", "menu_numeros",
-         {{"Al 1", AlNumero(1)}, {"Al 2", AlNumero(2)}, {"Al 3", AlNumero(3)},
-          {"Al 4", AlNumero(4)}, {"Al 5", AlNumero(5)}, {"Al 6", AlNumero(6)}}},
+        {"Números",
+         "menu_numeros",
+         {{"Al 1", AlNumero(1)},
+          {"Al 2", AlNumero(2)},
+          {"Al 3", AlNumero(3)},
+          {"Al 4", AlNumero(4)},
+          {"Al 5", AlNumero(5)},
+          {"Al 6", AlNumero(6)}}},
     };
     auto* menu = new plataforma::MenuDibujado(QString(), padre);
     menu->setObjectName(QStringLiteral("PopupMenu1"));

@@ -26,14 +26,16 @@ void AbrirEnEscritorio(const QUrl& url) { QDesktopServices::openUrl(url); }
 }  // namespace
 
 TfAbout::TfAbout(quintara::Controles& controles)
-    : Formulario(QStringLiteral("Acerca De..."), kCliente, {.encima = true, .redimensionable = true}),
+    : Formulario(QStringLiteral("Acerca De..."), kCliente,
+                 {.encima = true, .redimensionable = true}),
       AbrirUrl(AbrirEnEscritorio),
       controles_(controles) {
     setObjectName(QStringLiteral("fAbout"));
     setFont(plataforma::Fuente({kComic, 15}, font()));
-    Image1 = Crear<Imagen>(this, {"Image1", {0, -16, 657, 521}, nullptr, {}, Qt::ArrowCursor, "about_fondo"});
-    Image2 = Crear<Imagen>(this, {"Image2", {-8, 392, 113, 113}, nullptr, {}, Qt::PointingHandCursor,
-                                  "about_volver"});
+    Image1 = Crear<Imagen>(
+        this, {"Image1", {0, -16, 657, 521}, nullptr, {}, Qt::ArrowCursor, "about_fondo"});
+    Image2 = Crear<Imagen>(
+        this, {"Image2", {-8, 392, 113, 113}, nullptr, {}, Qt::PointingHandCursor, "about_volver"});
     CrearEtiquetas();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });
     plataforma::Conectar(Label5, &EtiquetaClick::Click, this, [this] { Label5Click(); });
@@ -43,11 +45,14 @@ TfAbout::TfAbout(quintara::Controles& controles)
 void TfAbout::CrearEtiquetas() {
     Label1 = Crear<QLabel>(this, {"Label1", {368, 24, 0, 0}, "Quintara!!", {kComic, 35, true}});
     Label2 = Crear<QLabel>(this, {"Label2", {408, 72, 0, 0}, "Version 1.1", {kComic, 19}});
-    Label9 = Crear<QLabel>(this, {"Label9", {336, 280, 0, 0}, "Si encuentra algun Bug, (Cosa que dudo", {kComic, 15}});
-    Label4 = Crear<QLabel>(this, {"Label4", {352, 312, 0, 0}, "Mucho), o por cualquier consulta,", {kComic, 15}});
-    Label10 = Crear<QLabel>(this, {"Label10", {336, 344, 0, 0}, "por favor escriba a esta dirección :", {kComic, 15}});
-    Label5 = Crear<EtiquetaClick>(this, {"Label5", {376, 384, 0, 0}, kCorreoContacto, {kComic, 16},
-                                         Qt::PointingHandCursor});
+    Label9 = Crear<QLabel>(
+        this, {"Label9", {336, 280, 0, 0}, "Si encuentra algun Bug, (Cosa que dudo", {kComic, 15}});
+    Label4 = Crear<QLabel>(
+        this, {"Label4", {352, 312, 0, 0}, "Mucho), o por cualquier consulta,", {kComic, 15}});
+    Label10 = Crear<QLabel>(
+        this, {"Label10", {336, 344, 0, 0}, "por favor escriba a esta dirección :", {kComic, 15}});
+    Label5 = Crear<EtiquetaClick>(
+        this, {"Label5", {376, 384, 0, 0}, kCorreoContacto, {kComic, 16}, Qt::PointingHandCursor});
     QFont subrayada = Label5->font();
     subrayada.setUnderline(true);
     Label5->setFont(subrayada);
@@ -63,4 +68,6 @@ void TfAbout::Image2Click() {
     PuedeCerrar = 1;
 }
 
-void TfAbout::Label5Click() { AbrirUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(kCorreoContacto))); }
+void TfAbout::Label5Click() {
+    AbrirUrl(QUrl(QStringLiteral("mailto:") + QLatin1String(kCorreoContacto)));
+}

@@ -14,13 +14,13 @@
 
 class TfAbout : public plataforma::Formulario {
     Q_OBJECT
-public:
+  public:
     explicit TfAbout(quintara::Controles& controles);
 
     plataforma::Imagen* Image1;  // background
     plataforma::Imagen* Image2;  // back
     QLabel *Label1, *Label2, *Label9, *Label4, *Label10;
-    EtiquetaClick* Label5;       // the contact address
+    EtiquetaClick* Label5;  // the contact address
 
     std::uint8_t PuedeCerrar = 0;
 
@@ -31,10 +31,10 @@ public:
     void Image2Click();
     void Label5Click();
 
-protected:
+  protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
 
-private:
+  private:
     void CrearEtiquetas();
 
     quintara::Controles& controles_;

@@ -16,7 +16,8 @@ const char* const kNombresIguales =
     "Por favor, use un Nombre / Apodo distinto para cada jugador y vuelva a intentarlo";
 
 QString MensajeCampo(const QString& campo) {
-    return QString::fromUtf8("Por favor, Llene correctamente el campo %1 y vuelva a intentarlo").arg(campo);
+    return QString::fromUtf8("Por favor, Llene correctamente el campo %1 y vuelva a intentarlo")
+        .arg(campo);
 }
 
 }  // namespace
@@ -44,14 +45,17 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
         const QByteArray nombreEtiqueta = "Label" + QByteArray::number(i + 2);
         const QByteArray texto = "Nombre / Apodo Jugador " + QByteArray::number(i + 1) + ":";
         const QByteArray nombreJug = "Jug" + QByteArray::number(i + 1);
-        etiquetas[i] = Crear<QLabel>(this, {nombreEtiqueta.constData(), {8, arriba + 4, 0, 0}, texto.constData(), etiqueta});
-        Jugs[i] = Crear<QLineEdit>(this, {nombreJug.constData(), {176, arriba, 153, 25}, nullptr, caja});
+        etiquetas[i] = Crear<QLabel>(
+            this, {nombreEtiqueta.constData(), {8, arriba + 4, 0, 0}, texto.constData(), etiqueta});
+        Jugs[i] =
+            Crear<QLineEdit>(this, {nombreJug.constData(), {176, arriba, 153, 25}, nullptr, caja});
         Jugs[i]->setReadOnly(true);
     }
     Label2 = etiquetas[0], Label3 = etiquetas[1], Label4 = etiquetas[2], Label5 = etiquetas[3];
     Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2], Jug4 = Jugs[3];
 
-    plataforma::Conectar(CantJugadores, &QComboBox::activated, this, [this] { CantJugadoresChange(); });
+    plataforma::Conectar(CantJugadores, &QComboBox::activated, this,
+                         [this] { CantJugadoresChange(); });
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     Centrar();
 }

@@ -14,7 +14,7 @@
 
 class TfComenzar : public plataforma::Formulario {
     Q_OBJECT
-public:
+  public:
     explicit TfComenzar(quintara::Juego& juego);
 
     QLabel* Label1;
@@ -29,10 +29,10 @@ public:
     void CantJugadoresChange();
     void BitBtn1Click();
 
-protected:
+  protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
 
-private:
+  private:
     int Cantidad() const;  // 0 when no count is chosen
     int Validar() const;   // 0 valid, 1..4 the highest empty seat, 5 no count
     bool NombresDistintos(int cantidad) const;

@@ -28,11 +28,14 @@ QFont FuenteTitulo(const QFont& base) {
 
 }  // namespace
 
-TfGanador::TfGanador(quintara::Juego& juego) : Formulario(QString(), QSize(489, 589)), juego_(juego) {
+TfGanador::TfGanador(quintara::Juego& juego)
+    : Formulario(QString(), QSize(489, 589)), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
-    Image1 = Crear<Imagen>(this, {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, "ganador_fondo"});
-    Image2 = Crear<Imagen>(this, {"Image2", {0, 528, 65, 57}, nullptr, {}, Qt::PointingHandCursor,
-                                  "ganador_continuar"});
+    Image1 = Crear<Imagen>(
+        this, {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, "ganador_fondo"});
+    Image2 = Crear<Imagen>(
+        this,
+        {"Image2", {0, 528, 65, 57}, nullptr, {}, Qt::PointingHandCursor, "ganador_continuar"});
     Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
     Label1->setFont(FuenteTitulo(font()));
     Pintar(Label1, QColor(0, 0, 255), ColorEscritorio());
@@ -52,15 +55,17 @@ void TfGanador::MostrarNombre(const std::string& nombre) {
         lienzo_ = QImage(kLienzo, QImage::Format_RGB32);
         lienzo_.fill(Qt::black);
     }
-    const QString carpeta = QString::fromStdString(juego_.Estado.DirBase) + QLatin1String("letras/");
+    const QString carpeta =
+        QString::fromStdString(juego_.Estado.DirBase) + QLatin1String("letras/");
     const QString blanco = carpeta + QLatin1String(letras::kBlanco);
     const QStringList caracteres = letras::Caracteres(nombre);
     avisados_.clear();
-    for (int i = 0; i < caracteres.size(); ++i) DibujarLetra(i, letras::Archivo(carpeta, caracteres[i]), blanco);
+    for (int i = 0; i < caracteres.size(); ++i)
+        DibujarLetra(i, letras::Archivo(carpeta, caracteres[i]), blanco);
     ImgNombre->Cargar(lienzo_);
     // A name wider than the bitmap shows from its first letter on.
-    const int ancho = static_cast<int>(std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(),
-                                                        kLienzo.width()));
+    const int ancho = static_cast<int>(
+        std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(), kLienzo.width()));
     ImgNombre->setGeometry((width() - ancho) / 2, ImgNombre->y(), ancho, ImgNombre->height());
 }
 

@@ -14,14 +14,15 @@
 
 class TfGanador : public plataforma::Formulario {
     Q_OBJECT
-public:
+  public:
     explicit TfGanador(quintara::Juego& juego);
 
-    plataforma::Imagen* Image1;     // background
-    plataforma::Imagen* Image2;     // continue
+    plataforma::Imagen* Image1;  // background
+    plataforma::Imagen* Image2;  // continue
     QLabel* Label1;
-    plataforma::Imagen* ImgNombre;  // the winner's name, see-through where its bottom-left colour is
-    plataforma::Imagen* ImgLetra;   // hidden: one letter picture at a time
+    plataforma::Imagen*
+        ImgNombre;                 // the winner's name, see-through where its bottom-left colour is
+    plataforma::Imagen* ImgLetra;  // hidden: one letter picture at a time
 
     std::uint8_t PuedeCerrar = 0;
 
@@ -31,15 +32,15 @@ public:
     void MostrarNombre(const std::string& nombre);
     void Image2Click();
 
-protected:
+  protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
 
-private:
+  private:
     void DibujarLetra(int posicion, const QString& archivo, const QString& blanco);
     bool CargarLetra(const QString& archivo);
     void Avisar(const QString& texto);
 
     quintara::Juego& juego_;
-    QImage lienzo_;           // made on first use and kept for the whole run
-    QStringList avisados_;    // errors already shown while drawing this name
+    QImage lienzo_;         // made on first use and kept for the whole run
+    QStringList avisados_;  // errors already shown while drawing this name
 };

@@ -24,7 +24,8 @@ QPixmap ImagenBoton(const char* recurso, QStyle::StandardPixmap estandar, const 
 }  // namespace
 
 TfOpciones::TfOpciones(quintara::Juego& juego)
-    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224), {.encima = true}), juego_(juego) {
+    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224), {.encima = true}),
+      juego_(juego) {
     setObjectName(QStringLiteral("fOpciones"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
     RadioGroup1 = Crear<QGroupBox>(this, {"RadioGroup1", {8, 8, 145, 177}, "Jugadas Posibles"});
@@ -70,7 +71,8 @@ void TfOpciones::CrearOpciones() {
         opciones_[o.fila - 1] = boton;
         const int fila = o.fila;
         // clicked, not toggled: checking an option from the game must not choose it.
-        plataforma::Conectar(boton, &QRadioButton::clicked, this, [this, fila] { RadioButtonClick(fila); });
+        plataforma::Conectar(boton, &QRadioButton::clicked, this,
+                             [this, fila] { RadioButtonClick(fila); });
     }
     RadioButton1 = Opcion(7), RadioButton2 = Opcion(8), RadioButton3 = Opcion(9);
     RadioButton4 = Opcion(10), RadioButton5 = Opcion(11);

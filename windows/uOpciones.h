@@ -15,7 +15,7 @@
 
 class TfOpciones : public plataforma::Formulario {
     Q_OBJECT
-public:
+  public:
     explicit TfOpciones(quintara::Juego& juego);
 
     QGroupBox* RadioGroup1;
@@ -37,10 +37,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-protected:
+  protected:
     bool AceptaCierre() const override { return false; }  // leaves only by its buttons
 
-private:
+  private:
     void CrearOpciones();
 
     quintara::Juego& juego_;

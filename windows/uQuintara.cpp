@@ -49,7 +49,8 @@ tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
     : Formulario(QStringLiteral("Quintara 1.1"), QSize(689, 540)), controles_(controles) {
     setObjectName(QStringLiteral("fQuintara"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
-    juego_ = std::make_unique<quintara::Juego>(controles, azar, QDir::currentPath().toStdString() + "/");
+    juego_ =
+        std::make_unique<quintara::Juego>(controles, azar, QDir::currentPath().toStdString() + "/");
     CrearBotones();
     CrearMesa();
     CrearPlanilla();
@@ -65,21 +66,30 @@ tfQuintara::~tfQuintara() { juego_->Tabla.AlCambiar(nullptr); }
 void tfQuintara::CrearBotones() {
     const Letra l13{kComic, 13};
     using plataforma::BotonImagen;
-    NuevoJuego = Crear<BotonImagen>(this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, "nuevo"});
-    BitBtn4 = Crear<BotonImagen>(this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, "cerrar"});
-    BitBtn2 = Crear<BotonImagen>(this, {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, "ayuda"});
-    BitBtn5 = Crear<BotonImagen>(this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, "posiciones"});
-    SpeedButton1 = Crear<plataforma::BotonRapido>(this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, "acerca"});
-    BitBtn3 = Crear<BotonImagen>(this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, "salir"});
+    NuevoJuego =
+        Crear<BotonImagen>(this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, "nuevo"});
+    BitBtn4 = Crear<BotonImagen>(
+        this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, "cerrar"});
+    BitBtn2 = Crear<BotonImagen>(
+        this, {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, "ayuda"});
+    BitBtn5 = Crear<BotonImagen>(
+        this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, "posiciones"});
+    SpeedButton1 = Crear<plataforma::BotonRapido>(
+        this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, "acerca"});
+    BitBtn3 =
+        Crear<BotonImagen>(this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, "salir"});
 }
 
 void tfQuintara::CrearMesa() {
     using plataforma::Imagen;
     Panel1 = Crear<QFrame>(this, {"Panel1", {8, 40, 251, 210}});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Image1 = Crear<Imagen>(Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, "pano"});
-    const Diseno dados[] = {{"DadoA", {40, 8, 73, 73}},  {"DadoB", {144, 8, 73, 73}},
-                            {"DadoC", {8, 80, 73, 73}},  {"DadoD", {176, 80, 73, 73}},
+    Image1 =
+        Crear<Imagen>(Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, "pano"});
+    const Diseno dados[] = {{"DadoA", {40, 8, 73, 73}},
+                            {"DadoB", {144, 8, 73, 73}},
+                            {"DadoC", {8, 80, 73, 73}},
+                            {"DadoD", {176, 80, 73, 73}},
                             {"DadoE", {92, 136, 73, 73}}};
     for (int i = 0; i < quintara::kDados; ++i) {
         Dados[i] = Crear<Imagen>(Panel1, dados[i]);
@@ -88,7 +98,8 @@ void tfQuintara::CrearMesa() {
     DadoA = Dados[0], DadoB = Dados[1], DadoC = Dados[2], DadoD = Dados[3], DadoE = Dados[4];
     for (Imagen* blanco : {DadoC, DadoD, DadoE}) blanco->CargarRecurso("dado_blanco");
 
-    JUGAR = Crear<plataforma::BotonRapido>(this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, "cubilete"});
+    JUGAR = Crear<plataforma::BotonRapido>(
+        this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, "cubilete"});
     // The burst goes over the cup, so it is made after it.
     Image2 = Crear<Imagen>(this, {"Image2", {254, 24, 203, 233}});
     Image2->FijarTransparente(true);
@@ -100,7 +111,8 @@ void tfQuintara::CrearMesa() {
     BitBtn6->setEnabled(false);
 
     const Letra negrita12{kComic, 12, true};
-    GroupBox1 = Crear<QGroupBox>(this, {"GroupBox1", {8, 248, 117, 41}, " Jugador Actual ", negrita12});
+    GroupBox1 =
+        Crear<QGroupBox>(this, {"GroupBox1", {8, 248, 117, 41}, " Jugador Actual ", negrita12});
     Edit1 = Crear<QLineEdit>(GroupBox1, {"Edit1", {4, 14, 109, 24}});
     Edit1->setReadOnly(true);
     MJ = Crear<QCheckBox>(this, {"MJ", {134, 264, 121, 17}, "Activar Mensajes", negrita12, kMano});
@@ -108,7 +120,8 @@ void tfQuintara::CrearMesa() {
 }
 
 void tfQuintara::CrearPlanilla() {
-    Tabla = Crear<plataforma::RejillaCadenas>(this, {"Tabla", {8, 296, 441, 238}, nullptr, {kComic, 11}});
+    Tabla = Crear<plataforma::RejillaCadenas>(this,
+                                              {"Tabla", {8, 296, 441, 238}, nullptr, {kComic, 11}});
     auto* modelo = new plataforma::ModeloCadenas(
         quintara::kColumnasTabla, quintara::kFilasTabla,
         [this](int c, int f) { return QString::fromStdString(juego_->Tabla.Celda(c, f)); }, Tabla);
@@ -143,10 +156,12 @@ void tfQuintara::Conectar() {
     // The menu takes the release, so the button would stay pressed.
     QObject::connect(PopupMenu1, &QMenu::aboutToHide, BitBtn2, [this] { BitBtn2->setDown(false); });
     plataforma::Conectar(BitBtn5, &BotonImagen::clicked, this, [this] { BitBtn5Click(); });
-    plataforma::Conectar(SpeedButton1, &BotonRapido::clicked, this, [this] { SpeedButton1Click(); });
+    plataforma::Conectar(SpeedButton1, &BotonRapido::clicked, this,
+                         [this] { SpeedButton1Click(); });
     plataforma::Conectar(BitBtn3, &BotonImagen::clicked, this, [this] { BitBtn3Click(); });
     for (int d = 0; d < quintara::kDados; ++d) {
-        plataforma::Conectar(Dados[d], &plataforma::Imagen::Click, this, [this, d] { DadoClick(d); });
+        plataforma::Conectar(Dados[d], &plataforma::Imagen::Click, this,
+                             [this, d] { DadoClick(d); });
         plataforma::Conectar(Dados[d], &plataforma::Imagen::ContextPopup, this,
                              [this, d] { DadoContextPopup(d); });
     }
@@ -158,9 +173,8 @@ void tfQuintara::Conectar() {
     });
     plataforma::Conectar(JUGAR, &BotonRapido::clicked, this, [this] { JUGARClick(); });
     plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] { BitBtn6Click(); });
-    QObject::connect(Tabla, &plataforma::RejillaCadenas::KeyPress, this, [this](const QString& c) {
-        plataforma::Ejecutar([&] { TablaKeyPress(c); });
-    });
+    QObject::connect(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
+                     [this](const QString& c) { plataforma::Ejecutar([&] { TablaKeyPress(c); }); });
 }
 
 void tfQuintara::NuevoJuegoClick() { juego_->NuevoJuego(); }

@@ -20,7 +20,7 @@
 
 class tfQuintara : public plataforma::Formulario {
     Q_OBJECT
-public:
+  public:
     static constexpr int kAncho = 456;
     static constexpr int kAltoPlegado = 296;
     static constexpr int kAltoDesplegado = 540;
@@ -59,18 +59,18 @@ public:
     void BitBtn5Click();
     void SpeedButton1Click();
     void BitBtn3Click();
-    void DadoClick(int dado);          // every die shares it
-    void DadoContextPopup(int dado);   // likewise, for the right button
+    void DadoClick(int dado);         // every die shares it
+    void DadoContextPopup(int dado);  // likewise, for the right button
     void JUGARMouseDown(Qt::MouseButton boton);
     void JUGARMouseUp(Qt::MouseButton boton);
     void JUGARClick();
     void BitBtn6Click();
     void TablaKeyPress(const QString& caracter);
 
-protected:
+  protected:
     bool AceptaCierre() const override { return juego_->Estado.PermitirSalir == 1; }
 
-private:
+  private:
     void CrearBotones();
     void CrearMesa();
     void CrearPlanilla();

@@ -73,9 +73,9 @@ QImage fondo() {
 
 QImage volver() {
     return flechaEnLlamas({QSize(113, 113), QRectF(14, 44, 86, 52), false,
-                           Llama{.largo = 20, .ondulacion = 6, .grano = 0.6, .semilla = 5}, fuegoRojo(),
-                           QColor(255, 236, 150), QColor(255, 140, 30), QColor(190, 30, 10),
-                           QColor(255, 240, 200), 1.4});
+                           Llama{.largo = 20, .ondulacion = 6, .grano = 0.6, .semilla = 5},
+                           fuegoRojo(), QColor(255, 236, 150), QColor(255, 140, 30),
+                           QColor(190, 30, 10), QColor(255, 240, 200), 1.4});
 }
 
 }  // namespace

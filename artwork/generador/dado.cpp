@@ -12,7 +12,9 @@
 
 namespace arte {
 
-EstiloDado dadoMarfil() { return {QColor(255, 253, 247), QColor(196, 188, 172), QColor(22, 20, 24)}; }
+EstiloDado dadoMarfil() {
+    return {QColor(255, 253, 247), QColor(196, 188, 172), QColor(22, 20, 24)};
+}
 
 EstiloDado dadoRojo() { return {QColor(226, 38, 40), QColor(120, 10, 18), QColor(255, 250, 240)}; }
 
@@ -25,13 +27,20 @@ std::vector<QPointF> sitios(int puntos) {
     (void)tc;
     (void)bc;
     switch (puntos) {
-        case 1: return {c};
-        case 2: return {tr, bl};
-        case 3: return {tr, c, bl};
-        case 4: return {tl, tr, bl, br};
-        case 5: return {tl, tr, c, bl, br};
-        case 6: return {tl, tr, ml, mr, bl, br};
-        default: return {};
+        case 1:
+            return {c};
+        case 2:
+            return {tr, bl};
+        case 3:
+            return {tr, c, bl};
+        case 4:
+            return {tl, tr, bl, br};
+        case 5:
+            return {tl, tr, c, bl, br};
+        case 6:
+            return {tl, tr, ml, mr, bl, br};
+        default:
+            return {};
     }
 }
 
@@ -102,8 +111,7 @@ struct V3 {
 };
 
 V3 girar(V3 v, const Giro& g) {
-    const double a = g.guinada * M_PI / 180, b = g.cabeceo * M_PI / 180,
-                 c = g.alabeo * M_PI / 180;
+    const double a = g.guinada * M_PI / 180, b = g.cabeceo * M_PI / 180, c = g.alabeo * M_PI / 180;
     V3 r{v.x * std::cos(a) + v.z * std::sin(a), v.y, -v.x * std::sin(a) + v.z * std::cos(a)};
     r = {r.x, r.y * std::cos(b) - r.z * std::sin(b), r.y * std::sin(b) + r.z * std::cos(b)};
     return {r.x * std::cos(c) - r.y * std::sin(c), r.x * std::sin(c) + r.y * std::cos(c), r.z};
@@ -175,7 +183,8 @@ void cubo(QPainter& p, QPointF centro, double lado, const Giro& giro, int arriba
         const V3 n = girar(c.normal, giro);
         if (n.z <= 0.02) continue;
         const double difusa = std::max(0.0, (n.x * luz.x + n.y * luz.y + n.z * luz.z) / 1.0);
-        const QColor tono = mezcla(estilo.sombra, estilo.cuerpo, 0.25 + 0.75 * std::min(1.0, difusa));
+        const QColor tono =
+            mezcla(estilo.sombra, estilo.cuerpo, 0.25 + 0.75 * std::min(1.0, difusa));
         auto punto = [&](double s, double t) {
             return proyectar({c.normal.x + (2 * s - 1) * c.u.x + (2 * t - 1) * c.v.x,
                               c.normal.y + (2 * s - 1) * c.u.y + (2 * t - 1) * c.v.y,

@@ -167,9 +167,9 @@ QImage fondo() {
 
 QImage continuar() {
     return flechaEnLlamas({QSize(65, 57), QRectF(6, 20, 52, 30), true,
-                           Llama{.largo = 11, .ondulacion = 4, .grano = 0.4, .semilla = 9}, fuegoAzul(),
-                           QColor(200, 240, 255), QColor(70, 150, 255), QColor(20, 50, 170),
-                           QColor(220, 245, 255), 1.2});
+                           Llama{.largo = 11, .ondulacion = 4, .grano = 0.4, .semilla = 9},
+                           fuegoAzul(), QColor(200, 240, 255), QColor(70, 150, 255),
+                           QColor(20, 50, 170), QColor(220, 245, 255), 1.2});
 }
 
 }  // namespace

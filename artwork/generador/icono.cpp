@@ -43,7 +43,8 @@ QImage iconoPequeno(int lado) {
 
 void dibujarIcono(const Salida& salida) {
     salida.png("icono", icono(256));
-    for (int lado : {16, 32, 48, 64, 128}) salida.png("icono_" + QString::number(lado), lado < 48 ? iconoPequeno(lado) : icono(lado));
+    for (int lado : {16, 32, 48, 64, 128})
+        salida.png("icono_" + QString::number(lado), lado < 48 ? iconoPequeno(lado) : icono(lado));
 }
 
 }  // namespace arte

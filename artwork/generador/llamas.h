@@ -13,11 +13,11 @@
 namespace arte {
 
 class Paleta {
-public:
+  public:
     explicit Paleta(std::vector<std::pair<double, QColor>> paradas);
     QColor en(double t) const;
 
-private:
+  private:
     std::vector<std::pair<double, QColor>> paradas_;
 };
 
@@ -25,10 +25,10 @@ Paleta fuegoAzul();
 Paleta fuegoRojo();
 
 struct Llama {
-    double largo = 30;       // mean height of the tongues, pixels
-    double ondulacion = 8;   // how far a tongue sways sideways
-    double grano = 1;        // size of the flickering detail
-    double brillo = 1;       // overall heat
+    double largo = 30;      // mean height of the tongues, pixels
+    double ondulacion = 8;  // how far a tongue sways sideways
+    double grano = 1;       // size of the flickering detail
+    double brillo = 1;      // overall heat
     std::uint32_t semilla = 1;
 };
 

@@ -38,14 +38,14 @@ void sombraDeSuelo(QPainter& p, QPointF centro, double radio, double aplastado, 
 
 // Writes pictures into one folder; a failed write stops the build loudly.
 class Salida {
-public:
+  public:
     explicit Salida(const QString& carpeta);
     void png(const QString& nombre, const QImage& imagen) const;
     // Windows bitmap, 24 bits, under the exact file name given.
     void bmp(const QString& archivo, const QImage& imagen) const;
     QString carpeta() const { return carpeta_; }
 
-private:
+  private:
     QString carpeta_;
 };
 

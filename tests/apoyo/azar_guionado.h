@@ -13,7 +13,7 @@
 namespace quintara::prueba {
 
 class AzarGuionado : public Azar {
-public:
+  public:
     void Resembrar() override { pedidos.push_back(0); }
     int Extraer(int n) override {
         pedidos.push_back(n);

@@ -14,7 +14,7 @@
 namespace quintara::prueba {
 
 class ControlesFalsos : public Controles {
-public:
+  public:
     explicit ControlesFalsos(bool grabar = true) : grabar_(grabar) {}
 
     // What the windows show.
@@ -107,15 +107,16 @@ public:
     }
 
     static std::string Nombre(Ventana v) {
-        static const std::map<Ventana, std::string> nombres{
-            {Ventana::Principal, "Principal"}, {Ventana::Comenzar, "Comenzar"},
-            {Ventana::About, "About"},         {Ventana::Opciones, "Opciones"},
-            {Ventana::Ganador, "Ganador"}};
+        static const std::map<Ventana, std::string> nombres{{Ventana::Principal, "Principal"},
+                                                            {Ventana::Comenzar, "Comenzar"},
+                                                            {Ventana::About, "About"},
+                                                            {Ventana::Opciones, "Opciones"},
+                                                            {Ventana::Ganador, "Ganador"}};
         return nombres.at(v);
     }
     static std::string Nombre(PanelModo p) { return p == PanelModo::DosJugadores ? "2" : "3"; }
 
-private:
+  private:
     void Anotar(std::string linea) {
         if (grabar_) historia.push_back(std::move(linea));
     }

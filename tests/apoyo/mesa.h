@@ -39,7 +39,9 @@ struct Mesa {
         juego.ElegirOpcion(fila);
         juego.Seguir();
     }
-    const std::string& Celda(int columna, int fila) const { return juego.Tabla.Celda(columna, fila); }
+    const std::string& Celda(int columna, int fila) const {
+        return juego.Tabla.Celda(columna, fila);
+    }
     std::vector<int> Valores() const {
         return {juego.Estado.ValorDado.begin(), juego.Estado.ValorDado.end()};
     }

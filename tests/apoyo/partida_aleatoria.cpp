@@ -9,12 +9,21 @@ namespace quintara::prueba {
 
 namespace {
 
-const std::vector<std::string> kNombres = {
-    "Ana",  "Beto", "José María", "Ñandú", " ",   "a/b", "\\x", "con\x01control", "\xF0\x9F\x8E\xB2",
-    std::string(300, 'x'), "Ana ", "ana"};
+const std::vector<std::string> kNombres = {"Ana",
+                                           "Beto",
+                                           "José María",
+                                           "Ñandú",
+                                           " ",
+                                           "a/b",
+                                           "\\x",
+                                           "con\x01control",
+                                           "\xF0\x9F\x8E\xB2",
+                                           std::string(300, 'x'),
+                                           "Ana ",
+                                           "ana"};
 
-const std::vector<std::string> kTecleos = {"", "0", "45", "-3", "+7", "-", "abc", "4\r5",
-                                           "99999999999999999999", "2147483647", "\x1b"};
+const std::vector<std::string> kTecleos = {
+    "", "0", "45", "-3", "+7", "-", "abc", "4\r5", "99999999999999999999", "2147483647", "\x1b"};
 
 }  // namespace
 
@@ -97,9 +106,11 @@ void PartidaAleatoria::ActuarEnPrincipal() {
 
 void PartidaAleatoria::ActuarEnOpciones() {
     switch (Elegir(6)) {
-        case 0: return juego_.Volver();
+        case 0:
+            return juego_.Volver();
         case 1:
-        case 2: return juego_.Seguir();
+        case 2:
+            return juego_.Seguir();
         default: {
             std::vector<int> abiertas;
             for (int fila = 1; fila <= kFilasAnotables; ++fila)
@@ -120,7 +131,8 @@ std::string PartidaAleatoria::Comprobar() {
         const auto fin = estado.Jugadores.begin() + n;
         if (std::find(estado.Jugadores.begin(), fin, estado.JugadorActual) == fin)
             return "JugadorActual is not a player of this game";
-        if (juego_.Opciones.JugadasAnotadas >= n * kFilasAnotables) return "JugadasAnotadas too high";
+        if (juego_.Opciones.JugadasAnotadas >= n * kFilasAnotables)
+            return "JugadasAnotadas too high";
     }
     if (estado.TirosRestantes == 3 || estado.PuedeTirar == 0) tiroFallido_ = false;
     if (estado.PuedeTirar == 1 && estado.TirosRestantes == 0 && !tiroFallido_)
@@ -138,8 +150,8 @@ std::string PartidaAleatoria::Comprobar() {
                 return "totals row does not add up for seat " + std::to_string(asiento);
         }
     }
-    const bool mainUsable = controles_.visible[Ventana::Principal] &&
-                            !controles_.deshabilitada[Ventana::Principal];
+    const bool mainUsable =
+        controles_.visible[Ventana::Principal] && !controles_.deshabilitada[Ventana::Principal];
     if (!mainUsable && !controles_.visible[Ventana::Comenzar] &&
         !controles_.visible[Ventana::Opciones] && !controles_.visible[Ventana::Ganador])
         return "no window leads back to the main window";
@@ -156,8 +168,8 @@ std::string PartidaAleatoria::ComprobarGanador() {
         if (StrToInt(juego_.Tabla.Celda(asiento, kFilaTotales)) >
             StrToInt(juego_.Tabla.Celda(mejor, kFilaTotales)))
             mejor = asiento;
-    const std::string titulo = "El Ganador es " + juego_.Tabla.Celda(mejor, kFilaNombres) + " con " +
-                               juego_.Tabla.Celda(mejor, kFilaTotales) + " puntos.";
+    const std::string titulo = "El Ganador es " + juego_.Tabla.Celda(mejor, kFilaNombres) +
+                               " con " + juego_.Tabla.Celda(mejor, kFilaTotales) + " puntos.";
     if (controles_.tituloGanador != titulo) return "wrong winner: " + controles_.tituloGanador;
     return "";
 }

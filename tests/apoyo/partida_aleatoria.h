@@ -12,7 +12,7 @@
 namespace quintara::prueba {
 
 class PartidaAleatoria {
-public:
+  public:
     // `eleccion` picks among the possible actions; `azar` throws the dice.
     PartidaAleatoria(std::function<std::uint32_t()> eleccion, Azar& azar);
 
@@ -22,7 +22,7 @@ public:
     int partidasGanadas = 0;
     int erroresMostrados = 0;
 
-private:
+  private:
     std::uint32_t Elegir(std::uint32_t n) { return n == 0 ? 0 : eleccion_() % n; }
     void Actuar();
     void ActuarEnPrincipal();
@@ -34,9 +34,9 @@ private:
     std::function<std::uint32_t()> eleccion_;
     ControlesFalsos controles_{false};
     Juego juego_;
-    bool tecleado_ = false;      // someone typed on the sheet during this game
-    bool tiroFallido_ = false;   // the last throw stopped at a picture that failed
-    int anotadas_ = 0;           // scores counted in this game
+    bool tecleado_ = false;     // someone typed on the sheet during this game
+    bool tiroFallido_ = false;  // the last throw stopped at a picture that failed
+    int anotadas_ = 0;          // scores counted in this game
     bool totalesPendientes_ = false;
 };
 

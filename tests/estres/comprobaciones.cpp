@@ -19,14 +19,16 @@ QString Bandera(const char* nombre, const QWidget& w) {
 // is not a number, refused on the sheet.
 const QRegularExpression kEntero(QStringLiteral("^'.*' is not a valid integer value$"),
                                  QRegularExpression::DotMatchesEverythingOption);
-const QRegularExpression kArchivo(QStringLiteral("^(Cannot open file .*|Bitmap image is not valid)$"),
-                                  QRegularExpression::DotMatchesEverythingOption);
+const QRegularExpression kArchivo(
+    QStringLiteral("^(Cannot open file .*|Bitmap image is not valid)$"),
+    QRegularExpression::DotMatchesEverythingOption);
 
 }  // namespace
 
 QString Comprobador::Comprobar() {
     if (!AplicacionVigilada::escapadas.isEmpty())
-        return QStringLiteral("an exception crossed the event loop: ") + AplicacionVigilada::escapadas.join(" | ");
+        return QStringLiteral("an exception crossed the event loop: ") +
+               AplicacionVigilada::escapadas.join(" | ");
     for (const QString& fallo : {Ventanas(), Juego(), Mensajes()})
         if (!fallo.isEmpty()) return fallo + QStringLiteral(" [") + Estado() + QLatin1Char(']');
     return {};
@@ -45,7 +47,8 @@ QString Comprobador::Ventanas() {
     const bool ganador = a.fGanador().isVisible();
     if (ganador && !ganadorVisible_) {
         ++ganadores;
-        if (p.isEnabled()) return QStringLiteral("the main window takes clicks under the winner screen");
+        if (p.isEnabled())
+            return QStringLiteral("the main window takes clicks under the winner screen");
         if (!a.fGanador().windowTitle().startsWith(QLatin1String("El Ganador es ")))
             return QStringLiteral("winner screen titled ") + a.fGanador().windowTitle();
     }
@@ -62,7 +65,8 @@ QString Comprobador::Juego() const {
     if (n != 0) {
         const auto fin = e.Jugadores.begin() + n;
         if (std::find(e.Jugadores.begin(), fin, e.JugadorActual) == fin)
-            return QStringLiteral("current player '%1' does not play").arg(QString::fromStdString(e.JugadorActual));
+            return QStringLiteral("current player '%1' does not play")
+                .arg(QString::fromStdString(e.JugadorActual));
         const int anotadas = j.Opciones.JugadasAnotadas;
         if (anotadas < 0 || anotadas >= n * quintara::kFilasAnotables)
             return QStringLiteral("JugadasAnotadas %1 with %2 players").arg(anotadas).arg(n);
@@ -70,7 +74,8 @@ QString Comprobador::Juego() const {
     if (e.PuedeTirar == 1 && e.TirosRestantes == 0 && !archivosRotos)
         return QStringLiteral("the cup would throw with no throws left");
     if (m_.app->fQuintara().Edit1->text() != QString::fromStdString(e.JugadorActual))
-        return QStringLiteral("the box shows '%1' as the current player").arg(m_.app->fQuintara().Edit1->text());
+        return QStringLiteral("the box shows '%1' as the current player")
+            .arg(m_.app->fQuintara().Edit1->text());
     return {};
 }
 
@@ -83,7 +88,8 @@ QString Comprobador::Mensajes() {
     }
     for (; avisos_ < b.avisos.size(); ++avisos_) {
         const QString& a = b.avisos[avisos_];
-        if (!archivosRotos && kArchivo.match(a).hasMatch()) return QStringLiteral("picture error shown: ") + a;
+        if (!archivosRotos && kArchivo.match(a).hasMatch())
+            return QStringLiteral("picture error shown: ") + a;
     }
     return {};
 }
@@ -91,8 +97,10 @@ QString Comprobador::Mensajes() {
 QString Comprobador::Estado() const {
     Aplicacion& a = *m_.app;
     const auto& e = a.juego().Estado;
-    return QStringList{Bandera("principal", a.fQuintara()), Bandera("comenzar", a.fComenzar()),
-                       Bandera("about", a.fAbout()), Bandera("opciones", a.fOpciones()),
+    return QStringList{Bandera("principal", a.fQuintara()),
+                       Bandera("comenzar", a.fComenzar()),
+                       Bandera("about", a.fAbout()),
+                       Bandera("opciones", a.fOpciones()),
                        Bandera("ganador", a.fGanador()),
                        QStringLiteral("jugadores=%1 actual='%2' anotadas=%3 tiros=%4 puedeTirar=%5")
                            .arg(e.NumJugadores)

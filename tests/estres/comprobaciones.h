@@ -9,7 +9,7 @@
 class Mesa;
 
 class Comprobador {
-public:
+  public:
     explicit Comprobador(Mesa& mesa) : m_(mesa) {}
 
     // "" while everything holds, else what broke. Looks only at the message
@@ -23,7 +23,7 @@ public:
     // Picture files are broken on purpose: their errors are expected too.
     bool archivosRotos = false;
 
-private:
+  private:
     QString Ventanas();
     QString Juego() const;
     QString Mensajes();

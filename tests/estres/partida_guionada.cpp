@@ -7,7 +7,8 @@
 std::vector<Caras> TurnosFuertes() {
     std::vector<Caras> t;
     for (int n = 1; n <= 6; ++n) t.push_back({n, n, n, n % 6 + 1, (n + 1) % 6 + 1});
-    t.insert(t.end(), {{1, 2, 3, 4, 5}, {2, 2, 2, 5, 5}, {3, 3, 3, 3, 6}, {4, 4, 4, 4, 4}, {6, 6, 6, 6, 6}});
+    t.insert(t.end(),
+             {{1, 2, 3, 4, 5}, {2, 2, 2, 5, 5}, {3, 3, 3, 3, 6}, {4, 4, 4, 4, 4}, {6, 6, 6, 6, 6}});
     return t;
 }
 
@@ -21,7 +22,8 @@ void JugarTurno(Mesa& m, const Caras& caras) {
     m.Click(m.p().BitBtn6);
     QVERIFY(o.isVisible());
     bool elegida = false;
-    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) elegida = elegida || o.Opcion(fila)->isChecked();
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        elegida = elegida || o.Opcion(fila)->isChecked();
     for (int fila = 1; !elegida && fila <= quintara::kFilasAnotables; ++fila) {
         if (!o.Opcion(fila)->isEnabled()) continue;
         m.Click(o.Opcion(fila));
@@ -32,8 +34,8 @@ void JugarTurno(Mesa& m, const Caras& caras) {
     QVERIFY(!o.isVisible());
 }
 
-void JugarPartida(Mesa& m, const std::vector<Caras>& asiento1, const std::vector<Caras>& asiento2, int desde,
-                  const std::function<void(int)>& antesDeCadaTurno) {
+void JugarPartida(Mesa& m, const std::vector<Caras>& asiento1, const std::vector<Caras>& asiento2,
+                  int desde, const std::function<void(int)>& antesDeCadaTurno) {
     const int turnos = static_cast<int>(asiento1.size() + asiento2.size());
     for (int t = desde; t < turnos; ++t) {
         if (antesDeCadaTurno) antesDeCadaTurno(t);

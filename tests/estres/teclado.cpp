@@ -14,12 +14,18 @@ struct Tecla {
 
 Tecla TeclaDe(char32_t c) {
     switch (c) {
-        case U'\r': return {Qt::Key_Return, {}};
-        case U'\t': return {Qt::Key_Tab, {}};
-        case U'\b': return {Qt::Key_Backspace, {}};
-        case 0x1b: return {Qt::Key_Escape, {}};
-        case 0x7f: return {Qt::Key_Delete, {}};
-        default: break;
+        case U'\r':
+            return {Qt::Key_Return, {}};
+        case U'\t':
+            return {Qt::Key_Tab, {}};
+        case U'\b':
+            return {Qt::Key_Backspace, {}};
+        case 0x1b:
+            return {Qt::Key_Escape, {}};
+        case 0x7f:
+            return {Qt::Key_Delete, {}};
+        default:
+            break;
     }
     if (c >= 1 && c <= 26) return {Qt::Key_A + int(c) - 1, Qt::ControlModifier};
     if (c < 0x20) return {Qt::Key_unknown, Qt::ControlModifier};

@@ -33,18 +33,29 @@ QString Danar(const QString& ruta, Dano dano) {
     if (dano != Dano::Cortado && dano != Dano::Texto && dano != Dano::Png && dano != Dano::Vacio)
         QFile::remove(ruta);
     switch (dano) {
-        case Dano::Falta: return kNoAbre.arg(ruta);
-        case Dano::Carpeta: QDir().mkpath(ruta); return kNoAbre.arg(ruta);
-        case Dano::Vacio: EscribirArchivo(ruta, {}); break;
-        case Dano::Cortado: EscribirArchivo(ruta, bueno.left(bueno.size() / 2)); break;
-        case Dano::Texto: EscribirArchivo(ruta, "no soy un dado\n"); break;
-        case Dano::Png: EscribirArchivo(ruta, Png()); break;
+        case Dano::Falta:
+            return kNoAbre.arg(ruta);
+        case Dano::Carpeta:
+            QDir().mkpath(ruta);
+            return kNoAbre.arg(ruta);
+        case Dano::Vacio:
+            EscribirArchivo(ruta, {});
+            break;
+        case Dano::Cortado:
+            EscribirArchivo(ruta, bueno.left(bueno.size() / 2));
+            break;
+        case Dano::Texto:
+            EscribirArchivo(ruta, "no soy un dado\n");
+            break;
+        case Dano::Png:
+            EscribirArchivo(ruta, Png());
+            break;
     }
     return kNoValido;
 }
 
 const std::pair<const char*, Dano> kDanos[] = {
-    {"falta", Dano::Falta}, {"vacio", Dano::Vacio}, {"cortado", Dano::Cortado},
+    {"falta", Dano::Falta},     {"vacio", Dano::Vacio}, {"cortado", Dano::Cortado},
     {"carpeta", Dano::Carpeta}, {"texto", Dano::Texto}, {"png", Dano::Png},
 };
 
@@ -64,7 +75,7 @@ void Continuar(Mesa& m) {
 
 class TstDatosMalos : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void CaraQueFalla_data();
     void CaraQueFalla();
     void BlancoQueFalla_data();
@@ -149,15 +160,18 @@ void TstDatosMalos::BlancoQueFalla() {
 
 void TstDatosMalos::Ganador_data() {
     QTest::addColumn<QString>("nombre");  // seat 2, who wins with 468
-    QTest::addColumn<bool>("pegado");      // through the clipboard: typing cannot put control characters in
+    QTest::addColumn<bool>(
+        "pegado");  // through the clipboard: typing cannot put control characters in
     QTest::addColumn<Romper>("romper");
     QTest::addColumn<QStringList>("errores");  // %1: the letters' folder
     const Romper nada = [](const QString&) {};
     QTest::newRow("acentos") << QString::fromUtf8("José María") << false << nada << QStringList();
-    QTest::newRow("300 caracteres") << QString::fromUtf8("Ñ") + QString(298, u'b') + QLatin1Char('z') << false
-                                    << nada << QStringList();
+    QTest::newRow("300 caracteres")
+        << QString::fromUtf8("Ñ") + QString(298, u'b') + QLatin1Char('z') << false << nada
+        << QStringList();
     QTest::newRow("barras") << QStringLiteral("a/b\\c/..") << false << nada << QStringList();
-    QTest::newRow("caracteres de control") << QStringLiteral("x\x01y\x1b\x7fz") << true << nada << QStringList();
+    QTest::newRow("caracteres de control")
+        << QStringLiteral("x\x01y\x1b\x7fz") << true << nada << QStringList();
     QTest::newRow("emoji") << QString::fromUtf8("🎲 Dado 😀") << false << nada << QStringList();
     QTest::newRow("solo espacios") << QStringLiteral("   ") << false << nada << QStringList();
 
@@ -165,20 +179,23 @@ void TstDatosMalos::Ganador_data() {
         return Romper([=](const QString& c) { Danar(c + "/letras/" + archivo, dano); });
     };
     const QString sinBlanco = kNoAbre.arg("%1Espacio.bmp");
-    QTest::newRow("sin carpeta letras")
-        << "Beto" << false << Romper([](const QString& c) { QVERIFY(QDir(c + "/letras").removeRecursively()); })
-        << QStringList{sinBlanco};
+    QTest::newRow("sin carpeta letras") << "Beto" << false << Romper([](const QString& c) {
+        QVERIFY(QDir(c + "/letras").removeRecursively());
+    }) << QStringList{sinBlanco};
     QTest::newRow("letras es un archivo") << "Beto" << false << Romper([](const QString& c) {
         QVERIFY(QDir(c + "/letras").removeRecursively());
         EscribirArchivo(c + "/letras", "no soy una carpeta");
     }) << QStringList{sinBlanco};
-    QTest::newRow("letra que no es bitmap") << "Beto" << false << letra("B.bmp", Dano::Texto) << QStringList{kNoValido};
-    QTest::newRow("letra vacia") << "Beto" << false << letra("e.bmp", Dano::Vacio) << QStringList{kNoValido};
-    QTest::newRow("letra png") << "Beto" << false << letra("t.bmp", Dano::Png) << QStringList{kNoValido};
-    QTest::newRow("sin Espacio.bmp") << "Beto Ruiz" << false << letra("Espacio.bmp", Dano::Falta)
-                                     << QStringList{sinBlanco};
-    QTest::newRow("Espacio.bmp cortado") << "Beto Ruiz" << false << letra("Espacio.bmp", Dano::Cortado)
-                                         << QStringList{kNoValido};
+    QTest::newRow("letra que no es bitmap")
+        << "Beto" << false << letra("B.bmp", Dano::Texto) << QStringList{kNoValido};
+    QTest::newRow("letra vacia") << "Beto" << false << letra("e.bmp", Dano::Vacio)
+                                 << QStringList{kNoValido};
+    QTest::newRow("letra png") << "Beto" << false << letra("t.bmp", Dano::Png)
+                               << QStringList{kNoValido};
+    QTest::newRow("sin Espacio.bmp")
+        << "Beto Ruiz" << false << letra("Espacio.bmp", Dano::Falta) << QStringList{sinBlanco};
+    QTest::newRow("Espacio.bmp cortado")
+        << "Beto Ruiz" << false << letra("Espacio.bmp", Dano::Cortado) << QStringList{kNoValido};
 }
 
 void TstDatosMalos::Ganador() {
@@ -210,8 +227,9 @@ void TstDatosMalos::Ganador() {
 
 void TstDatosMalos::TecleoRechazado_data() {
     QTest::addColumn<QString>("texto");
-    for (const char* t : {"99999999999999999999", "2147483648", "-2147483649", "-", "+", "+-5", "--5", "- 5",
-                          "1 2", "0x1F", "1e3", "3.5", "\x01\x02", "12\x1b", "7\b", "\x7f"})
+    for (const char* t :
+         {"99999999999999999999", "2147483648", "-2147483649", "-", "+", "+-5", "--5", "- 5", "1 2",
+          "0x1F", "1e3", "3.5", "\x01\x02", "12\x1b", "7\b", "\x7f"})
         QTest::newRow(t) << QString::fromLatin1(t);
     for (const char* t : {"١٢", "１２", "😀"}) QTest::newRow(t) << QString::fromUtf8(t);
 }
@@ -227,10 +245,12 @@ void TstDatosMalos::TecleoRechazado() {
     m.Click(m.p().BitBtn5);  // the sheet comes into view
     auto* tabla = m.p().Tabla;
     const QString error = QStringLiteral("'%1' is not a valid integer value").arg(texto);
-    for (const auto& [columna, fila] : {std::pair{1, int(quintara::kFilaAl1)}, {2, quintara::kFilaFull},
+    for (const auto& [columna, fila] : {std::pair{1, int(quintara::kFilaAl1)},
+                                        {2, quintara::kFilaFull},
                                         {1, quintara::kFilaTotales}}) {
         const std::string antes = m.juego().Tabla.Celda(columna, fila);
-        m.Click(tabla->viewport(), Qt::LeftButton, tabla->visualRect(tabla->model()->index(fila, columna)).center());
+        m.Click(tabla->viewport(), Qt::LeftButton,
+                tabla->visualRect(tabla->model()->index(fila, columna)).center());
         QCOMPARE(tabla->Col(), columna);
         m.buzon.Vaciar();
         Teclear(tabla, texto);

@@ -27,29 +27,62 @@ struct Accion {
 };
 
 const QStringList& Nombres() {
-    static const QStringList nombres{
-        "Ana", "Beto", "Ana", QString::fromUtf8("José María"), QString::fromUtf8("Ñandú"), "", " ", "   ",
-        QString(300, u'x'), "a/b", "c\\d", "x\x01y\x7fz", QString::fromUtf8("🎲 Dado 😀"),
-        QString::fromUtf8("名前"), "\t"};
+    static const QStringList nombres{"Ana",
+                                     "Beto",
+                                     "Ana",
+                                     QString::fromUtf8("José María"),
+                                     QString::fromUtf8("Ñandú"),
+                                     "",
+                                     " ",
+                                     "   ",
+                                     QString(300, u'x'),
+                                     "a/b",
+                                     "c\\d",
+                                     "x\x01y\x7fz",
+                                     QString::fromUtf8("🎲 Dado 😀"),
+                                     QString::fromUtf8("名前"),
+                                     "\t"};
     return nombres;
 }
 
 // What may be typed on the sheet: mostly digits, so that numbers get written.
 const QStringList& TeclasPlanilla() {
-    static const QStringList teclas{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\r", "\r", "-",
-                                    "+", "a", "Z", " ", "\x01", "\x1b", "\b", "\x7f", "\t",
-                                    QString::fromUtf8("ñ"), QString::fromUtf8("😀")};
+    static const QStringList teclas{"0",
+                                    "1",
+                                    "2",
+                                    "3",
+                                    "4",
+                                    "5",
+                                    "6",
+                                    "7",
+                                    "8",
+                                    "9",
+                                    "\r",
+                                    "\r",
+                                    "-",
+                                    "+",
+                                    "a",
+                                    "Z",
+                                    " ",
+                                    "\x01",
+                                    "\x1b",
+                                    "\b",
+                                    "\x7f",
+                                    "\t",
+                                    QString::fromUtf8("ñ"),
+                                    QString::fromUtf8("😀")};
     return teclas;
 }
 
 class Recorrido {
-public:
+  public:
     explicit Recorrido(unsigned semilla) : azar_(semilla), rng_(semilla) {
         // The game plays with the seeded generator instead of the scripted one.
         m_.app.reset();
         m_.app = std::make_unique<Aplicacion>(azar_);
         m_.p().show();
-        if (!QTest::qWaitForWindowExposed(&m_.p())) throw std::runtime_error("main window not exposed");
+        if (!QTest::qWaitForWindowExposed(&m_.p()))
+            throw std::runtime_error("main window not exposed");
         // The contact link would start the desktop's mail program.
         m_.app->fAbout().AbrirUrl = [this](const QUrl&) { ++enlaces; };
     }
@@ -65,10 +98,12 @@ public:
     QStringList historia;  // the last events, for a failure report
     int enlaces = 0;       // contact links opened
 
-private:
+  private:
     int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     template <class T>
-    const T& Uno(const QList<T>& lista) { return lista[Azar(int(lista.size()))]; }
+    const T& Uno(const QList<T>& lista) {
+        return lista[Azar(int(lista.size()))];
+    }
 
     std::vector<Accion> Posibles();
     void EnPopup(std::vector<Accion>& a, QWidget* popup);
@@ -78,7 +113,8 @@ private:
     void EnGanador(std::vector<Accion>& a);
     void EnAbout(std::vector<Accion>& a);
     void Cierres(std::vector<Accion>& a, plataforma::Formulario& f);
-    void Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho, const char* nombre);
+    void Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho,
+                const char* nombre);
     void Click(QWidget* control, Qt::MouseButton boton);
     void IzquierdoLuegoDerecho();
 
@@ -132,7 +168,8 @@ void Recorrido::Click(QWidget* control, Qt::MouseButton boton) {
     for (int intento = 0; intento < 20; ++intento) {
         const QPoint punto = r.topLeft() + QPoint(Azar(r.width()), Azar(r.height()));
         QWidget* debajo = ventana->childAt(control->mapTo(ventana, punto));
-        if (punto.isNull() || !debajo || (debajo != control && !control->isAncestorOf(debajo))) continue;
+        if (punto.isNull() || !debajo || (debajo != control && !control->isAncestorOf(debajo)))
+            continue;
         m_.Click(control, boton, punto);
         return;
     }
@@ -141,8 +178,10 @@ void Recorrido::Click(QWidget* control, Qt::MouseButton boton) {
 void Recorrido::Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho,
                        const char* nombre) {
     if (control->visibleRegion().isEmpty()) return;
-    if (izquierdo > 0) a.push_back({izquierdo, nombre, [this, control] { Click(control, Qt::LeftButton); }});
-    if (derecho > 0) a.push_back({derecho, nombre, [this, control] { Click(control, Qt::RightButton); }});
+    if (izquierdo > 0)
+        a.push_back({izquierdo, nombre, [this, control] { Click(control, Qt::LeftButton); }});
+    if (derecho > 0)
+        a.push_back({derecho, nombre, [this, control] { Click(control, Qt::RightButton); }});
 }
 
 void Recorrido::Cierres(std::vector<Accion>& a, plataforma::Formulario& f) {
@@ -159,15 +198,19 @@ void Recorrido::EnPopup(std::vector<Accion>& a, QWidget* popup) {
                          QList<QAction*> items;
                          for (QAction* i : menu->actions())
                              if (!i->isSeparator() && i->isVisible()) items << i;
-                         if (!items.isEmpty()) m_.Click(menu, Qt::LeftButton, menu->actionGeometry(Uno(items)).center());
+                         if (!items.isEmpty())
+                             m_.Click(menu, Qt::LeftButton,
+                                      menu->actionGeometry(Uno(items)).center());
                      }});
         for (int tecla : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Return, Qt::Key_Left})
-            a.push_back({1, "tecla en el menu", [menu, tecla] { QTest::keyClick(menu, Qt::Key(tecla)); }});
+            a.push_back(
+                {1, "tecla en el menu", [menu, tecla] { QTest::keyClick(menu, Qt::Key(tecla)); }});
     } else if (auto* combo = m_.app->fComenzar().CantJugadores; combo->view()->isVisible()) {
         a.push_back({4, "item de la lista", [this, combo] {
                          QAbstractItemView* v = combo->view();
                          const QRect r = v->visualRect(v->model()->index(Azar(combo->count()), 0));
-                         m_.Click(v->viewport(), Qt::LeftButton, r.intersected(v->viewport()->rect()).center());
+                         m_.Click(v->viewport(), Qt::LeftButton,
+                                  r.intersected(v->viewport()->rect()).center());
                      }});
     }
     a.push_back({1.5, "Escape en el popup", [popup] { QTest::keyClick(popup, Qt::Key_Escape); }});
@@ -186,22 +229,25 @@ void Recorrido::EnPrincipal(std::vector<Accion>& a) {
     Clicks(a, p.SpeedButton1, f * 0.3, f * 0.1, "acerca de");
     Clicks(a, p.BitBtn3, 0, f * 0.2, "salir (derecho)");  // a left click would end the program
     Clicks(a, p.JUGAR, f * 20, f * 1, "cubilete");
-    if (p.isEnabled()) a.push_back({1.5, "cubilete izquierdo y derecho", [this] { IzquierdoLuegoDerecho(); }});
+    if (p.isEnabled())
+        a.push_back({1.5, "cubilete izquierdo y derecho", [this] { IzquierdoLuegoDerecho(); }});
     Clicks(a, p.BitBtn6, f * 8, f * 0.4, "Anotar Puntaje");
-    a.push_back({f * (enJuego ? 0.05 : 1), "Alt+N", [&p] {
-                     QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier);
-                 }});
-    a.push_back({f * 0.05, "Alt+C", [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_C, Qt::AltModifier); }});
+    a.push_back({f * (enJuego ? 0.05 : 1), "Alt+N",
+                 [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier); }});
+    a.push_back({f * 0.05, "Alt+C",
+                 [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_C, Qt::AltModifier); }});
     for (QWidget* dado : p.Dados) Clicks(a, dado, f * 1.2, f * 0.8, "dado");
     Clicks(a, p.MJ, f * 0.4, f * 0.1, "Activar Mensajes");
     for (QWidget* otro : {static_cast<QWidget*>(p.Edit1), static_cast<QWidget*>(p.Image1),
                           static_cast<QWidget*>(p.GroupBox1)})
         Clicks(a, otro, f * 0.1, f * 0.1, "otro control");
     Clicks(a, p.Tabla->viewport(), f * 1, f * 0.3, "celda");
-    a.push_back({f * 4, "tecla en la planilla", [this] { Teclear(m_.p().Tabla, Uno(TeclasPlanilla())); }});
+    a.push_back(
+        {f * 4, "tecla en la planilla", [this] { Teclear(m_.p().Tabla, Uno(TeclasPlanilla())); }});
     a.push_back({f * 0.5, "flecha en la planilla", [this] {
-                     QTest::keyClick(m_.p().Tabla, Qt::Key(Uno(QList<int>{Qt::Key_Up, Qt::Key_Down,
-                                                                           Qt::Key_Left, Qt::Key_Right})));
+                     QTest::keyClick(m_.p().Tabla,
+                                     Qt::Key(Uno(QList<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
+                                                            Qt::Key_Right})));
                  }});
     Cierres(a, p);
 }
@@ -230,7 +276,8 @@ void Recorrido::EnComenzar(std::vector<Accion>& a) {
                      QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
                      Teclear(caja, Uno(Nombres()));
                  }});
-    a.push_back({f * 2, "pegar un nombre", [this, &c] { Pegar(c.Jugs[Azar(quintara::kAsientos)], Uno(Nombres())); }});
+    a.push_back({f * 2, "pegar un nombre",
+                 [this, &c] { Pegar(c.Jugs[Azar(quintara::kAsientos)], Uno(Nombres())); }});
     a.push_back({f * 2, "Enter en un nombre", [this, &c] {
                      QTest::keyClick(c.Jugs[Azar(quintara::kAsientos)], Qt::Key_Return);
                  }});
@@ -243,12 +290,15 @@ void Recorrido::EnComenzar(std::vector<Accion>& a) {
 void Recorrido::EnOpciones(std::vector<Accion>& a) {
     TfOpciones& o = m_.app->fOpciones();
     const double f = o.isEnabled() ? 1 : 0.03;
-    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) Clicks(a, o.Opcion(fila), f * 0.4, f * 0.1, "opcion");
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        Clicks(a, o.Opcion(fila), f * 0.4, f * 0.1, "opcion");
     Clicks(a, o.BitBtn1, f * 12, f * 0.3, "&Seguir");
     Clicks(a, o.BitBtn2, f * 1, f * 0.2, "&Volver");
     // A mnemonic right before a click must not act twice.
-    a.push_back({f * 1, "Alt+S", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_S, Qt::AltModifier); }});
-    a.push_back({f * 0.3, "Alt+V", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }});
+    a.push_back(
+        {f * 1, "Alt+S", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_S, Qt::AltModifier); }});
+    a.push_back({f * 0.3, "Alt+V",
+                 [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }});
     Clicks(a, o.Edit1, f * 0.1, f * 0.1, "puntaje");
     Clicks(a, o.RadioGroup1, f * 0.1, f * 0.1, "marco");
     Cierres(a, o);
@@ -273,7 +323,8 @@ void Recorrido::EnAbout(std::vector<Accion>& a) {
 
 void Recorrido::VolverYSalir() {
     Aplicacion& app = *m_.app;
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();  // a sub-menu and its menu
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();  // a sub-menu and its menu
     if (app.fOpciones().isVisible()) m_.Click(app.fOpciones().BitBtn2);
     if (app.fGanador().isVisible()) m_.Click(app.fGanador().Image2);
     if (app.fAbout().isVisible()) m_.Click(app.fAbout().Image2);
@@ -294,7 +345,7 @@ void Recorrido::VolverYSalir() {
 
 class TstEventosAleatorios : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ExcepcionQueEscapaSeDetecta();
     void ElComprobadorVeLoRoto_data();
     void ElComprobadorVeLoRoto();
@@ -306,7 +357,8 @@ void TstEventosAleatorios::ExcepcionQueEscapaSeDetecta() {
     // A slot that skips Ejecutar: the throw must show up in the record.
     Mesa m;
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
-    QObject::connect(m.p().JUGAR, &QAbstractButton::clicked, &m.p(), [] { throw std::runtime_error("a propósito"); });
+    QObject::connect(m.p().JUGAR, &QAbstractButton::clicked, &m.p(),
+                     [] { throw std::runtime_error("a propósito"); });
     AplicacionVigilada::escapadas.clear();
     m.Tirar({1, 2, 3, 4, 6});
     QCOMPARE(AplicacionVigilada::escapadas.size(), 1);
@@ -319,25 +371,23 @@ void TstEventosAleatorios::ElComprobadorVeLoRoto_data() {
     QTest::addColumn<Rotura>("romper");
     QTest::addColumn<QString>("fallo");
     QTest::newRow("todo bien") << Rotura([](Mesa&) {}) << QString();
-    QTest::newRow("principal oculta") << Rotura([](Mesa& m) { m.p().hide(); })
-                                      << "no visible window leads back";
-    QTest::newRow("comenzar sobre la principal deshabilitada")
-        << Rotura([](Mesa& m) {
-               m.Click(m.p().NuevoJuego);
-               m.p().setEnabled(false);
-           })
-        << "no visible window leads back";
+    QTest::newRow("principal oculta")
+        << Rotura([](Mesa& m) { m.p().hide(); }) << "no visible window leads back";
+    QTest::newRow("comenzar sobre la principal deshabilitada") << Rotura([](Mesa& m) {
+        m.Click(m.p().NuevoJuego);
+        m.p().setEnabled(false);
+    }) << "no visible window leads back";
     QTest::newRow("opciones con la principal habilitada") << Rotura([](Mesa& m) {
         m.Tirar({1, 2, 3, 4, 6});
         m.Click(m.p().BitBtn6);
         m.p().setEnabled(true);
     }) << "the main window takes clicks under the scoring dialog";
-    QTest::newRow("jugador ajeno") << Rotura([](Mesa& m) {
-        m.juego().Estado.JugadorActual = "Zoe";
-    }) << "current player 'Zoe' does not play";
-    QTest::newRow("error inesperado") << Rotura([](Mesa& m) {
-        m.buzon.errores << QStringLiteral("Unknown exception");
-    }) << "unexpected error shown: Unknown exception";
+    QTest::newRow("jugador ajeno")
+        << Rotura([](Mesa& m) { m.juego().Estado.JugadorActual = "Zoe"; })
+        << "current player 'Zoe' does not play";
+    QTest::newRow("error inesperado")
+        << Rotura([](Mesa& m) { m.buzon.errores << QStringLiteral("Unknown exception"); })
+        << "unexpected error shown: Unknown exception";
 }
 
 void TstEventosAleatorios::ElComprobadorVeLoRoto() {
@@ -354,7 +404,8 @@ void TstEventosAleatorios::ElComprobadorVeLoRoto() {
 void TstEventosAleatorios::EventosAleatorios_data() {
     QTest::addColumn<unsigned>("semilla");
     QTest::addColumn<int>("eventos");
-    for (unsigned semilla = 1; semilla <= 8; ++semilla) QTest::addRow("semilla %u", semilla) << semilla << 4000;
+    for (unsigned semilla = 1; semilla <= 8; ++semilla)
+        QTest::addRow("semilla %u", semilla) << semilla << 4000;
 }
 
 void TstEventosAleatorios::EventosAleatorios() {
@@ -364,7 +415,9 @@ void TstEventosAleatorios::EventosAleatorios() {
     for (int i = 0; i < eventos; ++i) {
         const QString fallo = r.Paso();
         if (!fallo.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("event %1: %2\nlast events: %3").arg(i).arg(fallo, r.historia.join(", "))));
+            QFAIL(qPrintable(QStringLiteral("event %1: %2\nlast events: %3")
+                                 .arg(i)
+                                 .arg(fallo, r.historia.join(", "))));
     }
     qInfo("%d winner screens, %d messages, %d errors, %d contact links", r.comprobador.ganadores,
           int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()), r.enlaces);

@@ -12,7 +12,8 @@ bool AplicacionVigilada::notify(QObject* receptor, QEvent* evento) {
     try {
         return QApplication::notify(receptor, evento);
     } catch (const std::exception& e) {
-        escapadas << QStringLiteral("%1: %2").arg(QLatin1String(clase), QString::fromUtf8(e.what()));
+        escapadas << QStringLiteral("%1: %2").arg(QLatin1String(clase),
+                                                  QString::fromUtf8(e.what()));
     } catch (...) {
         escapadas << QStringLiteral("%1: unknown exception").arg(QLatin1String(clase));
     }

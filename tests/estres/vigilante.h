@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class AplicacionVigilada : public QApplication {
-public:
+  public:
     AplicacionVigilada(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
 
@@ -19,8 +19,8 @@ public:
 // quit when its last window closes; neither do these tests.
 int EjecutarVigilado(int argc, char** argv, QObject& prueba);
 
-#define ESTRES_MAIN(Clase)                                  \
-    int main(int argc, char* argv[]) {                      \
-        Clase prueba;                                       \
-        return EjecutarVigilado(argc, argv, prueba);        \
+#define ESTRES_MAIN(Clase)                           \
+    int main(int argc, char* argv[]) {               \
+        Clase prueba;                                \
+        return EjecutarVigilado(argc, argv, prueba); \
     }

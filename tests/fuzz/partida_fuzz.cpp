@@ -9,12 +9,12 @@
 namespace {
 
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* datos, std::size_t tamano) : datos_(datos), tamano_(tamano) {}
     std::uint32_t Siguiente() { return posicion_ < tamano_ ? datos_[posicion_++] : 0; }
     bool Quedan() const { return posicion_ < tamano_; }
 
-private:
+  private:
     const std::uint8_t* datos_;
     std::size_t tamano_;
     std::size_t posicion_ = 0;
@@ -22,12 +22,12 @@ private:
 
 // Dice drawn from the same bytes, so the fuzzer steers the throws too.
 class AzarDeBytes : public quintara::Azar {
-public:
+  public:
     explicit AzarDeBytes(Bytes& bytes) : bytes_(bytes) {}
     void Resembrar() override {}
     int Extraer(int n) override { return static_cast<int>(bytes_.Siguiente() % n); }
 
-private:
+  private:
     Bytes& bytes_;
 };
 

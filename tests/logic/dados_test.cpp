@@ -139,14 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
     Fuentes, CargadosTest,
     ::testing::Values(
         // First throw of the run: A cannot copy E (still 0), E copies A's new value.
-        Carga{"PrimerTiroDelJuego", {0, 0, 0, 0, 0}, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0},
-              {1, 2, 2, 2, 1}},
+        Carga{
+            "PrimerTiroDelJuego", {0, 0, 0, 0, 0}, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0}, {1, 2, 2, 2, 1}},
         // A and B copy E and D from the previous throw; C and D copy B and C of this one.
-        Carga{"FuentesAnterioresYNuevas", {1, 1, 1, 4, 6}, {0, 0, 0, 0, 4, 0, 4, 0, 2, 1},
+        Carga{"FuentesAnterioresYNuevas",
+              {1, 1, 1, 4, 6},
+              {0, 0, 0, 0, 4, 0, 4, 0, 2, 1},
               {6, 4, 4, 4, 3}},
         // No zero chance: every die keeps its drawn face.
-        Carga{"SinSuerte", {1, 1, 1, 4, 6}, {0, 1, 1, 2, 2, 1, 3, 2, 4, 1},
-              {1, 2, 3, 4, 5}}),
+        Carga{"SinSuerte", {1, 1, 1, 4, 6}, {0, 1, 1, 2, 2, 1, 3, 2, 4, 1}, {1, 2, 3, 4, 5}}),
     [](const auto& info) { return info.param.nombre; });
 
 TEST(CargadosTest, ModeStartsOffAndOnceOnStaysOnForTheRun) {

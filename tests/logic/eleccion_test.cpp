@@ -46,29 +46,53 @@ INSTANTIATE_TEST_SUITE_P(
         Preseleccion{"MasDadosGana", {{1, 6, 6, 6, 2}}, {}, {}, 6, "18"},
         Preseleccion{"NumeroUsadoNoSeRecomienda", {{3, 3, 5, 5, 1}}, {}, {{3, "3"}}, 5, "10"},
         Preseleccion{"QuintaraServida", {{6, 6, 6, 6, 6}}, {}, {}, 10, "100"},
-        Preseleccion{"QuintaraDobleTrasQuintaraUsada", {{6, 6, 6, 6, 6}}, {}, {{10, "50"}}, 11,
+        Preseleccion{
+            "QuintaraDobleTrasQuintaraUsada", {{6, 6, 6, 6, 6}}, {}, {{10, "50"}}, 11, "200"},
+        Preseleccion{"QuintaraDobleTrasQuintaraTachada",
+                     {{1, 2, 3, 4, 6}, {2, 2, 2, 2, 2}},
+                     {"ABCDE"},
+                     {{10, "0"}},
+                     11,
                      "200"},
-        Preseleccion{"QuintaraDobleTrasQuintaraTachada", {{1, 2, 3, 4, 6}, {2, 2, 2, 2, 2}},
-                     {"ABCDE"}, {{10, "0"}}, 11, "200"},
-        Preseleccion{"QuintaraConAmbasUsadasVaAlNumero", {{4, 4, 4, 4, 4}}, {},
-                     {{10, "100"}, {11, "200"}}, 4, "20"},
+        Preseleccion{"QuintaraConAmbasUsadasVaAlNumero",
+                     {{4, 4, 4, 4, 4}},
+                     {},
+                     {{10, "100"}, {11, "200"}},
+                     4,
+                     "20"},
         Preseleccion{"FullRotoMuestraCero", {{2, 2, 2, 5, 5}, {2, 2, 2, 6, 1}}, {"DE"}, {}, 8, "0"},
         Preseleccion{"PoquerGanaALosNumeros", {{1, 5, 5, 5, 5}}, {}, {}, 9, "45"},
         Preseleccion{"EscaleraTercerTiro",
-                     {{1, 1, 3, 4, 6}, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 5}}, {"B", "E"}, {}, 7, "20"},
-        Preseleccion{"SinNadaAbiertoVaAQuintaraDoble", {{1, 1, 2, 2, 3}}, {},
-                     {{1, "1"}, {2, "2"}, {3, "3"}}, 11, "0"},
-        Preseleccion{"SinQuintaraDobleVaAlUno", {{6, 6, 4, 4, 2}}, {},
-                     {{2, "2"}, {4, "4"}, {6, "6"}, {11, "0"}}, 1, "0"},
-        Preseleccion{"NadaPosible", {{6, 6, 4, 4, 2}}, {},
-                     {{1, "1"}, {2, "2"}, {4, "4"}, {6, "6"}, {11, "0"}}, 0, "0"}),
+                     {{1, 1, 3, 4, 6}, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 5}},
+                     {"B", "E"},
+                     {},
+                     7,
+                     "20"},
+        Preseleccion{"SinNadaAbiertoVaAQuintaraDoble",
+                     {{1, 1, 2, 2, 3}},
+                     {},
+                     {{1, "1"}, {2, "2"}, {3, "3"}},
+                     11,
+                     "0"},
+        Preseleccion{"SinQuintaraDobleVaAlUno",
+                     {{6, 6, 4, 4, 2}},
+                     {},
+                     {{2, "2"}, {4, "4"}, {6, "6"}, {11, "0"}},
+                     1,
+                     "0"},
+        Preseleccion{"NadaPosible",
+                     {{6, 6, 4, 4, 2}},
+                     {},
+                     {{1, "1"}, {2, "2"}, {4, "4"}, {6, "6"}, {11, "0"}},
+                     0,
+                     "0"}),
     [](const auto& info) { return info.param.nombre; });
 
 struct Opcion {
     int fila;
-    int tipo;           // combination code recorded this turn
-    int puntosJugada;   // its points
-    const char* quintara;     // the player's Quintara cell ("" = open)
+    int tipo;              // combination code recorded this turn
+    int puntosJugada;      // its points
+    const char* quintara;  // the player's Quintara cell ("" = open)
     const char* puntos;
 };
 
@@ -93,16 +117,13 @@ TEST_P(ElegirOpcionTest, ShowsWhatTheRowWouldScore) {
 INSTANTIATE_TEST_SUITE_P(
     Filas, ElegirOpcionTest,
     ::testing::Values(Opcion{1, 8, 0, "", "0"}, Opcion{3, 8, 0, "", "9"}, Opcion{5, 8, 0, "", "5"},
-                      Opcion{6, 8, 0, "", "6"}, Opcion{2, 8, 0, "", "0"},
-                      Opcion{4, 8, 0, "", "0"},
+                      Opcion{6, 8, 0, "", "6"}, Opcion{2, 8, 0, "", "0"}, Opcion{4, 8, 0, "", "0"},
                       Opcion{7, 7, 25, "", "25"}, Opcion{7, 6, 20, "", "20"},
-                      Opcion{7, 5, 35, "", "0"},
-                      Opcion{8, 5, 35, "", "35"}, Opcion{8, 4, 0, "", "0"},
-                      Opcion{8, 2, 40, "", "0"},
+                      Opcion{7, 5, 35, "", "0"}, Opcion{8, 5, 35, "", "35"},
+                      Opcion{8, 4, 0, "", "0"}, Opcion{8, 2, 40, "", "0"},
                       Opcion{9, 3, 45, "", "45"}, Opcion{9, 2, 40, "", "40"},
-                      Opcion{9, 8, 0, "", "0"},
-                      Opcion{10, 1, 100, "", "100"}, Opcion{10, 0, 50, "", "50"},
-                      Opcion{10, 6, 20, "", "0"},
+                      Opcion{9, 8, 0, "", "0"}, Opcion{10, 1, 100, "", "100"},
+                      Opcion{10, 0, 50, "", "50"}, Opcion{10, 6, 20, "", "0"},
                       Opcion{11, 0, 50, "50", "200"}, Opcion{11, 1, 100, "0", "200"},
                       Opcion{11, 1, 100, "", "0"}, Opcion{11, 2, 40, "50", "0"}));
 
@@ -128,7 +149,8 @@ TEST(SeguirTest, WithoutAChoiceAsksForOneAndStays) {
     mesa.juego.Opciones.HayEleccion = 0;
     mesa.controles.mensajes.clear();
     mesa.juego.Seguir();
-    EXPECT_EQ(mesa.controles.mensajes, std::vector<std::string>{"Por favor, Seleccione una jugada"});
+    EXPECT_EQ(mesa.controles.mensajes,
+              std::vector<std::string>{"Por favor, Seleccione una jugada"});
     EXPECT_TRUE(mesa.controles.visible[Ventana::Opciones]);
     EXPECT_EQ(mesa.juego.Opciones.JugadasAnotadas, 0);
 }

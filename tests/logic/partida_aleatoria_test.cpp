@@ -1,10 +1,10 @@
 // Long random sequences of everything the players can do, with the game's
 // invariants checked after every action.
+#include "partida_aleatoria.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
-
-#include "partida_aleatoria.h"
 
 namespace quintara::prueba {
 namespace {

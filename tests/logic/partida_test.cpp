@@ -13,12 +13,18 @@ namespace {
 // number rows, then 25, 35, 45, 100 and 200. 468 in all.
 std::vector<int> Buena(int fila) {
     switch (fila) {
-        case kFilaEscalera: return {1, 2, 3, 4, 5};
-        case kFilaFull: return {2, 2, 2, 5, 5};
-        case kFilaPoquer: return {3, 3, 3, 3, 1};
-        case kFilaQuintara: return {4, 4, 4, 4, 4};
-        case kFilaQuintaraDbl: return {6, 6, 6, 6, 6};
-        default: return {fila, fila, fila, fila % 6 + 1, (fila + 1) % 6 + 1};
+        case kFilaEscalera:
+            return {1, 2, 3, 4, 5};
+        case kFilaFull:
+            return {2, 2, 2, 5, 5};
+        case kFilaPoquer:
+            return {3, 3, 3, 3, 1};
+        case kFilaQuintara:
+            return {4, 4, 4, 4, 4};
+        case kFilaQuintaraDbl:
+            return {6, 6, 6, 6, 6};
+        default:
+            return {fila, fila, fila, fila % 6 + 1, (fila + 1) % 6 + 1};
     }
 }
 const std::vector<int> kNada = {1, 1, 2, 2, 6};
@@ -76,12 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
     Juegos, PartidaTest,
     ::testing::Values(
         Partida{"DosJugadores", 2, {{}, {11}}, {468, 268}, "El Ganador es Ana con 468 puntos."},
-        Partida{"EmpateGanaElPrimerAsiento", 2, {{7}, {7}}, {443, 443},
+        Partida{"EmpateGanaElPrimerAsiento",
+                2,
+                {{7}, {7}},
+                {443, 443},
                 "El Ganador es Ana con 443 puntos."},
         // A Quintara row given up with 0 still opens Quintara Doble.
-        Partida{"TresJugadores", 3, {{11}, {7}, {10}}, {268, 443, 368},
+        Partida{"TresJugadores",
+                3,
+                {{11}, {7}, {10}},
+                {268, 443, 368},
                 "El Ganador es Beto con 443 puntos."},
-        Partida{"CuatroJugadoresEmpateEnElSegundo", 4, {{11}, {}, {7}, {}}, {268, 468, 443, 468},
+        Partida{"CuatroJugadoresEmpateEnElSegundo",
+                4,
+                {{11}, {}, {7}, {}},
+                {268, 468, 443, 468},
                 "El Ganador es Beto con 468 puntos."}),
     [](const auto& info) { return info.param.nombre; });
 

@@ -1,8 +1,9 @@
 // The sheet's totals and the integer conversion every total relies on.
+#include "planilla.h"
+
 #include <gtest/gtest.h>
 
 #include "errores.h"
-#include "planilla.h"
 
 namespace quintara {
 namespace {
@@ -24,29 +25,33 @@ TEST_P(StrToIntTest, AcceptsSignAndDigitsOnly) {
             StrToInt(caso.texto);
             FAIL() << "accepted '" << caso.texto << "'";
         } catch (const ErrorPlataforma& error) {
-            EXPECT_EQ(error.what(), "'" + std::string(caso.texto) + "' is not a valid integer value");
+            EXPECT_EQ(error.what(),
+                      "'" + std::string(caso.texto) + "' is not a valid integer value");
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textos, StrToIntTest,
-    ::testing::Values(Conversion{"0", true, 0}, Conversion{"45", true, 45},
-                      Conversion{"-7", true, -7}, Conversion{"+12", true, 12},
-                      Conversion{"007", true, 7}, Conversion{"2147483647", true, 2147483647},
-                      Conversion{"-2147483648", true, -2147483647 - 1},
-                      Conversion{"2147483648", false, 0}, Conversion{"99999999999999999999", false, 0},
-                      Conversion{"", false, 0}, Conversion{"-", false, 0}, Conversion{"+", false, 0},
-                      Conversion{"+-3", false, 0}, Conversion{"--3", false, 0},
-                      Conversion{" 5", false, 0}, Conversion{"5 ", false, 0},
-                      Conversion{"4a", false, 0}, Conversion{"abc", false, 0},
-                      Conversion{"1.5", false, 0}, Conversion{"0x10", false, 0},
-                      Conversion{"\n", false, 0}));
+INSTANTIATE_TEST_SUITE_P(Textos, StrToIntTest,
+                         ::testing::Values(Conversion{"0", true, 0}, Conversion{"45", true, 45},
+                                           Conversion{"-7", true, -7}, Conversion{"+12", true, 12},
+                                           Conversion{"007", true, 7},
+                                           Conversion{"2147483647", true, 2147483647},
+                                           Conversion{"-2147483648", true, -2147483647 - 1},
+                                           Conversion{"2147483648", false, 0},
+                                           Conversion{"99999999999999999999", false, 0},
+                                           Conversion{"", false, 0}, Conversion{"-", false, 0},
+                                           Conversion{"+", false, 0}, Conversion{"+-3", false, 0},
+                                           Conversion{"--3", false, 0}, Conversion{" 5", false, 0},
+                                           Conversion{"5 ", false, 0}, Conversion{"4a", false, 0},
+                                           Conversion{"abc", false, 0}, Conversion{"1.5", false, 0},
+                                           Conversion{"0x10", false, 0},
+                                           Conversion{"\n", false, 0}));
 
 TEST(TotalesTest, EmptySheetTotalsZeroForAllFourSeats) {
     Planilla tabla;
     tabla.RecalcularTotales();
-    for (int asiento = 1; asiento <= 4; ++asiento) EXPECT_EQ(tabla.Celda(asiento, kFilaTotales), "0");
+    for (int asiento = 1; asiento <= 4; ++asiento)
+        EXPECT_EQ(tabla.Celda(asiento, kFilaTotales), "0");
 }
 
 TEST(TotalesTest, SumsRowsOneToElevenAndIgnoresTheOldTotal) {
@@ -64,7 +69,8 @@ TEST(TotalesTest, SumsRowsOneToElevenAndIgnoresTheOldTotal) {
 }
 
 TEST(TotalesTest, TextThatIsNotANumberFailsThePassAndWritesNothing) {
-    for (int fila : {5, static_cast<int>(kFilaTotales)}) {  // even a totals cell, which is never added
+    for (int fila :
+         {5, static_cast<int>(kFilaTotales)}) {  // even a totals cell, which is never added
         Planilla tabla;
         tabla.PonerCelda(1, 1, "6");
         tabla.RecalcularTotales();

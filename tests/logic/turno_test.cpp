@@ -69,11 +69,10 @@ TEST_P(RotacionTest, PassesTheTurnSeatBySeatAndBackToSeatOne) {
     EXPECT_EQ(turnos, caso.turnos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cantidades, RotacionTest,
-    ::testing::Values(Rotacion{2, {"Beto", "Ana", "Beto"}},
-                      Rotacion{3, {"Beto", "Carla", "Ana", "Beto"}},
-                      Rotacion{4, {"Beto", "Carla", "Dani", "Ana", "Beto"}}));
+INSTANTIATE_TEST_SUITE_P(Cantidades, RotacionTest,
+                         ::testing::Values(Rotacion{2, {"Beto", "Ana", "Beto"}},
+                                           Rotacion{3, {"Beto", "Carla", "Ana", "Beto"}},
+                                           Rotacion{4, {"Beto", "Carla", "Dani", "Ana", "Beto"}}));
 
 TEST(RotacionTest, StrangerGoesToSeatOneAndNoGameLeavesThePlayer) {
     Mesa mesa;

@@ -5,7 +5,9 @@
 
 QColor ColorLetra(const QString& caracter) {
     const uint punto = caracter.toUcs4().value(0);
-    return QColor::fromHsv(static_cast<int>(punto * 37 % 360), 200, 100 + static_cast<int>(punto % 151)).toRgb();
+    return QColor::fromHsv(static_cast<int>(punto * 37 % 360), 200,
+                           100 + static_cast<int>(punto % 151))
+        .toRgb();
 }
 
 void EscribirLetra(const QString& carpeta, const QString& archivo, const QString& caracter) {
@@ -25,7 +27,8 @@ void EscribirLetras(const QString& carpeta, const QString& caracteres) {
 }
 
 QString LetraEn(const QImage& nombre, int posicion, const QString& posibles) {
-    const QColor centro = nombre.pixelColor(posicion * kTamLetra.width() + kTamLetra.width() / 2, 25);
+    const QColor centro =
+        nombre.pixelColor(posicion * kTamLetra.width() + kTamLetra.width() / 2, 25);
     if (centro.rgb() == QColor(Qt::black).rgb()) return QStringLiteral("_");
     for (const char32_t punto : posibles.toUcs4()) {
         const QString c = QString::fromUcs4(&punto, 1);

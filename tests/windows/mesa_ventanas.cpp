@@ -17,7 +17,8 @@ QtMessageHandler previo = nullptr;
 
 // The offscreen platform cannot raise windows, grab the keyboard or pass size
 // hints on, and says so every time.
-void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto,
+                           const QString& texto) {
     if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
     if (previo) previo(tipo, contexto, texto);
 }
@@ -25,9 +26,10 @@ void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto, c
 }  // namespace
 
 Buzon::Buzon() {
-    anterior_ = plataforma::CambiarMostrador([this](plataforma::TipoMensaje tipo, const QString& texto) {
-        (tipo == plataforma::TipoMensaje::Error ? errores : avisos).append(texto);
-    });
+    anterior_ =
+        plataforma::CambiarMostrador([this](plataforma::TipoMensaje tipo, const QString& texto) {
+            (tipo == plataforma::TipoMensaje::Error ? errores : avisos).append(texto);
+        });
 }
 
 Buzon::~Buzon() { plataforma::CambiarMostrador(anterior_); }
@@ -51,7 +53,9 @@ QByteArray Codificada(const QImage& imagen, const char* formato) {
     return datos;
 }
 
-QColor ColorCara(int cara) { return cara == 0 ? QColor(Qt::white) : QColor::fromHsv(cara * 50, 220, 200).toRgb(); }
+QColor ColorCara(int cara) {
+    return cara == 0 ? QColor(Qt::white) : QColor::fromHsv(cara * 50, 220, 200).toRgb();
+}
 
 void EscribirCaras(const QString& carpeta) {
     for (int cara = 0; cara <= 6; ++cara) {
@@ -66,7 +70,8 @@ Mesa::Mesa() : anterior_(QDir::currentPath()) {
     static const bool instalado = (previo = qInstallMessageHandler(SinAvisosDePlataforma), true);
     Q_UNUSED(instalado);
     EscribirCaras(dir_.path());
-    EscribirLetras(dir_.path(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    EscribirLetras(dir_.path(),
+                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     QDir::setCurrent(dir_.path());
     app = std::make_unique<Aplicacion>(azar);
     p().show();
@@ -78,7 +83,9 @@ Mesa::~Mesa() {
     QDir::setCurrent(anterior_);
 }
 
-QString Mesa::RutaCara(int cara) const { return QStringLiteral("%1/%2.bm").arg(QDir::currentPath()).arg(cara); }
+QString Mesa::RutaCara(int cara) const {
+    return QStringLiteral("%1/%2.bm").arg(QDir::currentPath()).arg(cara);
+}
 
 void Mesa::Click(QWidget* control, Qt::MouseButton boton, QPoint punto) {
     // Through the window, as the window system delivers it: a disabled window

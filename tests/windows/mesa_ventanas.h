@@ -19,7 +19,7 @@
 
 // Records every message box instead of showing it, while it lives.
 class Buzon {
-public:
+  public:
     Buzon();
     ~Buzon();
     QStringList avisos;   // plain messages
@@ -27,7 +27,7 @@ public:
     QStringList Todos() const { return avisos + errores; }
     void Vaciar() { avisos.clear(), errores.clear(); }
 
-private:
+  private:
     plataforma::Mostrador anterior_;
 };
 
@@ -42,7 +42,7 @@ QColor ColorCara(int cara);
 void EscribirCaras(const QString& carpeta);
 
 class Mesa {
-public:
+  public:
     Mesa();  // windows created, main window shown
     ~Mesa();
 
@@ -63,7 +63,7 @@ public:
     tfQuintara& p() { return app->fQuintara(); }
     quintara::Juego& juego() { return app->juego(); }
 
-private:
+  private:
     QTemporaryDir dir_;
     QString anterior_;
 };

@@ -27,7 +27,8 @@ Fotografia Fotografiar(Mesa& m) {
     Fotografia f{m.p().geometry(), m.p().Edit1->text(), {}, {}};
     const QAbstractItemModel* modelo = m.p().Tabla->model();
     for (int fila = 0; fila < modelo->rowCount(); ++fila)
-        for (int col = 0; col < modelo->columnCount(); ++col) f.celdas << modelo->index(fila, col).data().toString();
+        for (int col = 0; col < modelo->columnCount(); ++col)
+            f.celdas << modelo->index(fila, col).data().toString();
     for (int dado = 0; dado < quintara::kDados; ++dado) f.caras.push_back(m.CaraMostrada(dado));
     return f;
 }
@@ -36,7 +37,7 @@ Fotografia Fotografiar(Mesa& m) {
 
 class TstAbout : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void Diseno();
     void IdaYVueltaConElCorreo();
 };
@@ -44,7 +45,8 @@ private slots:
 void TstAbout::Diseno() {
     Mesa m;
     TfAbout& a = m.app->fAbout();
-    const QColor blanco(Qt::white), negro(Qt::black), azul(Qt::blue), escritorio = a.Label1->palette().color(QPalette::Window);
+    const QColor blanco(Qt::white), negro(Qt::black), azul(Qt::blue),
+        escritorio = a.Label1->palette().color(QPalette::Window);
     const Rotulo rotulos[] = {
         {"Label1", {368, 24}, "Quintara!!", 35, true, blanco, escritorio},
         {"Label2", {408, 72}, "Version 1.1", 19, false, blanco, escritorio},

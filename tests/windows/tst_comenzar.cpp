@@ -7,14 +7,15 @@
 namespace {
 
 QString Campo(const QString& campo) {
-    return QString::fromUtf8("Por favor, Llene correctamente el campo ¨%1¨ y vuelva a intentarlo").arg(campo);
+    return QString::fromUtf8("Por favor, Llene correctamente el campo ¨%1¨ y vuelva a intentarlo")
+        .arg(campo);
 }
 
 }  // namespace
 
 class TstComenzar : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void Aspecto();
     void CantidadDecideQueNombresSeEscriben_data();
     void CantidadDecideQueNombresSeEscriben();
@@ -67,18 +68,21 @@ void TstComenzar::Validacion_data() {
     QTest::addColumn<int>("cantidad");  // 0: none chosen
     QTest::addColumn<QStringList>("nombres");
     QTest::addColumn<QString>("mensaje");  // empty: the game starts
-    const QString iguales =
-        QStringLiteral("Por favor, use un Nombre / Apodo distinto para cada jugador y vuelva a intentarlo");
-    QTest::newRow("sin cantidad") << 0 << QStringList{} << Campo(QStringLiteral("Cantidad de Jugadores"));
-    QTest::newRow("falta 1") << 2 << QStringList{"", "Beto"} << Campo(QStringLiteral("Nombre / Apodo Jugador 1:"));
-    QTest::newRow("falta 2") << 2 << QStringList{"Ana", ""} << Campo(QStringLiteral("Nombre / Apodo Jugador 2:"));
-    QTest::newRow("faltan 1 y 3: nombra el 3") << 3 << QStringList{"", "Beto", ""}
-                                               << Campo(QStringLiteral("Nombre / Apodo Jugador 3:"));
+    const QString iguales = QStringLiteral(
+        "Por favor, use un Nombre / Apodo distinto para cada jugador y vuelva a intentarlo");
+    QTest::newRow("sin cantidad") << 0 << QStringList{}
+                                  << Campo(QStringLiteral("Cantidad de Jugadores"));
+    QTest::newRow("falta 1") << 2 << QStringList{"", "Beto"}
+                             << Campo(QStringLiteral("Nombre / Apodo Jugador 1:"));
+    QTest::newRow("falta 2") << 2 << QStringList{"Ana", ""}
+                             << Campo(QStringLiteral("Nombre / Apodo Jugador 2:"));
+    QTest::newRow("faltan 1 y 3: nombra el 3")
+        << 3 << QStringList{"", "Beto", ""} << Campo(QStringLiteral("Nombre / Apodo Jugador 3:"));
     QTest::newRow("falta 4") << 4 << QStringList{"Ana", "Beto", "Caro", ""}
                              << Campo(QStringLiteral("Nombre / Apodo Jugador 4:"));
     QTest::newRow("iguales") << 3 << QStringList{"Ana", "Beto", "Ana"} << iguales;
-    QTest::newRow("falta uno y hay iguales: falta") << 3 << QStringList{"Ana", "Ana", ""}
-                                                    << Campo(QStringLiteral("Nombre / Apodo Jugador 3:"));
+    QTest::newRow("falta uno y hay iguales: falta")
+        << 3 << QStringList{"Ana", "Ana", ""} << Campo(QStringLiteral("Nombre / Apodo Jugador 3:"));
     QTest::newRow("solo espacios vale") << 2 << QStringList{" ", "Beto"} << QString();
     QTest::newRow("mayusculas distinguen") << 2 << QStringList{"ana", "Ana"} << QString();
     QTest::newRow("espacio distingue") << 2 << QStringList{"Ana", "Ana "} << QString();

@@ -44,7 +44,7 @@ const QStringList kPrincipal{"fQuintara"};
 
 class TstCoreografia : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void VentanasDeArranque();
     void TablaDeTransiciones();
     void SalirTerminaElPrograma();
@@ -72,7 +72,10 @@ void TstCoreografia::VentanasDeArranque() {
 void TstCoreografia::TablaDeTransiciones() {
     const Paso pasos[] = {
         {" &Nuevo", [](Mesa& m) { m.Click(m.p().NuevoJuego); }, {"fComenzar"}, true},
-        {"Comenzar sin cantidad", [](Mesa& m) { m.Click(m.app->fComenzar().BitBtn1); }, {"fComenzar"}, true},
+        {"Comenzar sin cantidad",
+         [](Mesa& m) { m.Click(m.app->fComenzar().BitBtn1); },
+         {"fComenzar"},
+         true},
         {"Comenzar",
          [](Mesa& m) {
              m.ElegirCantidad(2);
@@ -90,14 +93,16 @@ void TstCoreografia::TablaDeTransiciones() {
              m.ClickDado(0);
              m.Tirar({6, 1, 1, 1, 1}, "A");
          },
-         {"fQuintara", "fOpciones"}, false},
+         {"fQuintara", "fOpciones"},
+         false},
         {"&Seguir", [](Mesa& m) { m.Click(m.app->fOpciones().BitBtn1); }, kPrincipal, true},
         {"acerca de", [](Mesa& m) { m.Click(m.p().SpeedButton1); }, {"fAbout"}, true},
         {"volver de acerca de", [](Mesa& m) { m.app->fAbout().Image2Click(); }, kPrincipal, true},
         {"ultima jugada", UltimaJugada, {"fQuintara", "fGanador"}, false},
         {"continuar", [](Mesa& m) { m.Click(m.app->fGanador().Image2); }, kPrincipal, true},
         {" &Nuevo otra vez", [](Mesa& m) { m.Click(m.p().NuevoJuego); }, {"fComenzar"}, true},
-        {"Comenzar otra vez", [](Mesa& m) { m.Click(m.app->fComenzar().BitBtn1); }, kPrincipal, true},
+        {"Comenzar otra vez", [](Mesa& m) { m.Click(m.app->fComenzar().BitBtn1); }, kPrincipal,
+         true},
         {"ultima jugada otra vez", UltimaJugada, {"fQuintara", "fGanador"}, false},
         {"continuar otra vez", [](Mesa& m) { m.app->fGanador().Image2Click(); }, kPrincipal, true},
         {"&Cerrar", [](Mesa& m) { m.Click(m.p().BitBtn4); }, kPrincipal, true},

@@ -30,16 +30,15 @@ QString Total(Mesa& m, int asiento) {
 
 // The name as the screen shows it: the slots inside the narrowed picture.
 QString NombreMostrado(TfGanador& g, const QString& posibles) {
-    return LeerNombre(g.ImgNombre->Picture(), (g.ImgNombre->width() + kTamLetra.width() - 1) / kTamLetra.width(),
-                      posibles);
+    return LeerNombre(g.ImgNombre->Picture(),
+                      (g.ImgNombre->width() + kTamLetra.width() - 1) / kTamLetra.width(), posibles);
 }
-
 
 }  // namespace
 
 class TstGanador : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void Diseno();
     void PartidasHastaElGanadorYVuelta();
     void MostrarNombre_data();
@@ -54,8 +53,9 @@ void TstGanador::Diseno() {
     Mesa m;
     TfGanador& g = m.app->fGanador();
     const QList<std::pair<QWidget*, QRect>> lugares = {
-        {g.Image1, {-24, 0, 521, 617}}, {g.Image2, {0, 528, 65, 57}},   {g.Label1, {88, 0, 317, 53}},
-        {g.ImgNombre, {0, 512, 489, 50}}, {g.ImgLetra, {360, 384, 42, 53}},
+        {g.Image1, {-24, 0, 521, 617}},   {g.Image2, {0, 528, 65, 57}},
+        {g.Label1, {88, 0, 317, 53}},     {g.ImgNombre, {0, 512, 489, 50}},
+        {g.ImgLetra, {360, 384, 42, 53}},
     };
     for (const auto& [control, lugar] : lugares) QCOMPARE(control->geometry(), lugar);
     QCOMPARE(g.ImgLetra->isVisibleTo(&g), false);
@@ -86,33 +86,47 @@ void TstGanador::PartidasHastaElGanadorYVuelta() {
         QVERIFY2(m.buzon.errores.isEmpty(), qPrintable(m.buzon.errores.join('\n')));
         QVERIFY(g.isVisible());
         QVERIFY(!m.p().isEnabled());
-        QCOMPARE(g.windowTitle(), QStringLiteral("El Ganador es %1 con %2 puntos.").arg(partida.nombres[0], Total(m, 1)));
+        QCOMPARE(
+            g.windowTitle(),
+            QStringLiteral("El Ganador es %1 con %2 puntos.").arg(partida.nombres[0], Total(m, 1)));
         QCOMPARE(NombreMostrado(g, kAlfabeto), partida.dibujado);
         QCOMPARE(g.ImgNombre->geometry(), partida.lugar);
         QVERIFY(!g.close());
         QVERIFY(g.isVisible());
         // Where the name covers the continue arrow, the click still reaches it.
         const QPoint bajoElNombre = g.Image2->mapFrom(&g, QPoint(partida.lugar.left() + 5, 540));
-        m.Click(g.Image2, Qt::LeftButton, g.Image2->rect().contains(bajoElNombre) ? bajoElNombre : QPoint());
+        m.Click(g.Image2, Qt::LeftButton,
+                g.Image2->rect().contains(bajoElNombre) ? bajoElNombre : QPoint());
         QVERIFY(!g.isVisible());
         QVERIFY(m.p().isEnabled());
         QVERIFY(!m.juego().JuegoEnCurso());
         QCOMPARE(m.p().Edit1->text(), QString());
-        QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaNombres, 1).data().toString(), QString());
+        QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaNombres, 1).data().toString(),
+                 QString());
         QCOMPARE(Total(m, 1), QString());
     }
 }
 
 void TstGanador::MostrarNombre_data() {
     QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("extras");     // letter pictures besides A-Z and a-z
-    QTest::addColumn<QString>("dibujado");   // slot by slot, "_" blank
+    QTest::addColumn<QString>("extras");    // letter pictures besides A-Z and a-z
+    QTest::addColumn<QString>("dibujado");  // slot by slot, "_" blank
     QTest::addColumn<int>("ancho");
-    QTest::newRow("Ana") << "Ana" << "" << "Ana" << 126;
-    QTest::newRow("Juan Pablo") << "Juan Pablo" << "" << "Juan_Pablo" << 420;
-    QTest::newRow("accented letters") << "Ñandú" << "Ñú" << "Ñandú" << 210;
-    QTest::newRow("emoji and mark") << "😀!" << "" << "__" << 84;
-    QTest::newRow("empty") << "" << "" << "" << 0;
+    QTest::newRow("Ana") << "Ana"
+                         << ""
+                         << "Ana" << 126;
+    QTest::newRow("Juan Pablo") << "Juan Pablo"
+                                << ""
+                                << "Juan_Pablo" << 420;
+    QTest::newRow("accented letters") << "Ñandú"
+                                      << "Ñú"
+                                      << "Ñandú" << 210;
+    QTest::newRow("emoji and mark") << "😀!"
+                                    << ""
+                                    << "__" << 84;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << 0;
     QTest::newRow("wider than the bitmap") << QString(15, 'A') << "" << QString(12, 'A') << 489;
     QTest::newRow("more than 256 letters") << QString(257, 'b') << "" << QString(12, 'b') << 489;
 }
@@ -157,20 +171,24 @@ void TstGanador::ElColorDeAbajoALaIzquierdaSeVeATraves() {
 void TstGanador::LetraQueNoSeCarga_data() {
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<std::function<void()>>("romper");  // runs in the start folder
-    QTest::addColumn<QStringList>("errores");          // %1: the letters' folder
+    QTest::addColumn<QStringList>("errores");           // %1: the letters' folder
     QTest::addColumn<QString>("dibujado");
     const QString noValido = QStringLiteral("Bitmap image is not valid");
     const QString sinBlanco = QStringLiteral("Cannot open file %1Espacio.bmp");
     const auto basura = [] { EscribirArchivo(Letras() + "A.bmp", "no soy una letra"); };
-    const auto cortada = [] { EscribirArchivo(Letras() + "A.bmp", LeerArchivo(Letras() + "A.bmp").left(900)); };
+    const auto cortada = [] {
+        EscribirArchivo(Letras() + "A.bmp", LeerArchivo(Letras() + "A.bmp").left(900));
+    };
     const auto sinEspacio = [] { QVERIFY(QFile::remove(Letras() + "Espacio.bmp")); };
-    QTest::newRow("not a bitmap") << "Ana" << std::function<void()>(basura) << QStringList{noValido} << "_na";
-    QTest::newRow("truncated") << "Ana" << std::function<void()>(cortada) << QStringList{noValido} << "_na";
-    QTest::newRow("no blank, told once") << "J P Q" << std::function<void()>(sinEspacio) << QStringList{sinBlanco}
-                                         << "J_P_Q";
+    QTest::newRow("not a bitmap") << "Ana" << std::function<void()>(basura) << QStringList{noValido}
+                                  << "_na";
+    QTest::newRow("truncated") << "Ana" << std::function<void()>(cortada) << QStringList{noValido}
+                               << "_na";
+    QTest::newRow("no blank, told once")
+        << "J P Q" << std::function<void()>(sinEspacio) << QStringList{sinBlanco} << "J_P_Q";
     QTest::newRow("broken and no blank")
-        << "Ana" << std::function<void()>([=] { basura(), sinEspacio(); }) << QStringList{noValido, sinBlanco}
-        << "_na";
+        << "Ana" << std::function<void()>([=] { basura(), sinEspacio(); })
+        << QStringList{noValido, sinBlanco} << "_na";
     QTest::newRow("no letters folder")
         << "Ana" << std::function<void()>([] { QVERIFY(QDir(Letras()).removeRecursively()); })
         << QStringList{sinBlanco} << "___";
@@ -192,7 +210,8 @@ void TstGanador::LetraQueNoSeCarga() {
     // The screen comes up anyway, with its title, and leads back to the table.
     QVERIFY(g.isVisible());
     QVERIFY(!m.p().isEnabled());
-    QCOMPARE(g.windowTitle(), QStringLiteral("El Ganador es %1 con %2 puntos.").arg(nombre, Total(m, 1)));
+    QCOMPARE(g.windowTitle(),
+             QStringLiteral("El Ganador es %1 con %2 puntos.").arg(nombre, Total(m, 1)));
     QVERIFY(!g.close());
     m.Click(g.Image2);
     QVERIFY(!g.isVisible());

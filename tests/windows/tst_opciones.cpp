@@ -6,7 +6,7 @@
 
 class TstOpciones : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void Aspecto();
     void PreseleccionAlMostrar_data();
     void PreseleccionAlMostrar();

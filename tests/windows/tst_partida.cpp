@@ -8,8 +8,9 @@
 namespace {
 
 struct Turno {
-    std::vector<std::vector<int>> tiros;  // first throw all dice; later ones only die E, marked first
-    int fila;                              // the row the dialog pre-selects
+    std::vector<std::vector<int>>
+        tiros;  // first throw all dice; later ones only die E, marked first
+    int fila;   // the row the dialog pre-selects
     const char* puntos;
 };
 
@@ -51,7 +52,7 @@ void JugarTurno(Mesa& m, const Turno& turno) {
 
 class TstPartida : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void PartidaCompletaDeDos();
     void DadoQueNoSeCarga_data();
     void DadoQueNoSeCarga();
@@ -72,8 +73,10 @@ void TstPartida::PartidaCompletaDeDos() {
     }
     QVERIFY2(m.buzon.errores.isEmpty(), qPrintable(m.buzon.errores.join('\n')));
     QVERIFY(m.buzon.avisos.contains(QStringLiteral("QUINTARA !!!!!, Suerte!!!")));
-    QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaTotales, 1).data().toString(), QStringLiteral("412"));
-    QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaTotales, 2).data().toString(), QStringLiteral("468"));
+    QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaTotales, 1).data().toString(),
+             QStringLiteral("412"));
+    QCOMPARE(m.p().Tabla->model()->index(quintara::kFilaTotales, 2).data().toString(),
+             QStringLiteral("468"));
     TfGanador& g = m.app->fGanador();
     QVERIFY(g.isVisible());
     QVERIFY(!m.p().isEnabled());
@@ -89,7 +92,8 @@ void TstPartida::DadoQueNoSeCarga_data() {
     QTest::addColumn<QByteArray>("contenido");  // empty: the file is removed
     QTest::addColumn<QString>("mensaje");       // %1: the file's path
     QTest::newRow("falta") << QByteArray() << QStringLiteral("Cannot open file %1");
-    QTest::newRow("no es un bitmap") << QByteArray("no soy un dado") << QStringLiteral("Bitmap image is not valid");
+    QTest::newRow("no es un bitmap")
+        << QByteArray("no soy un dado") << QStringLiteral("Bitmap image is not valid");
     QTest::newRow("cortado") << QByteArray("BM") << QStringLiteral("Bitmap image is not valid");
 }
 
@@ -112,7 +116,8 @@ void TstPartida::DadoQueNoSeCarga() {
         archivo.close();
     }
     m.Tirar({1, 2, 3, 4, 5});  // die C cannot show its 3: the throw stops there
-    QCOMPARE(m.buzon.errores, QStringList{mensaje.contains(QLatin1String("%1")) ? mensaje.arg(ruta) : mensaje});
+    QCOMPARE(m.buzon.errores,
+             QStringList{mensaje.contains(QLatin1String("%1")) ? mensaje.arg(ruta) : mensaje});
     QCOMPARE(m.CaraMostrada(0), 1);
     QCOMPARE(m.CaraMostrada(1), 2);
     QVERIFY(m.CaraMostrada(2) != 3);

@@ -1,12 +1,13 @@
 // The platform layer on its own: bitmap files, the error handler and the
 // close hook of a window.
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "errores.h"
 #include "mesa_ventanas.h"
@@ -33,11 +34,11 @@ QString ErrorAlCargar(const QString& ruta) {
 }
 
 class Ventana : public plataforma::Formulario {
-public:
+  public:
     Ventana() : Formulario(QStringLiteral("x"), QSize(100, 80)) {}
     bool permite = false;
 
-protected:
+  protected:
     bool AceptaCierre() const override { return permite; }
 };
 
@@ -45,7 +46,7 @@ protected:
 
 class TstPlataforma : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void CargarBitmap_data();
     void CargarBitmap();
     void SinPermisoNoAbre();
@@ -59,7 +60,7 @@ private slots:
 void TstPlataforma::CargarBitmap_data() {
     QTest::addColumn<QByteArray>("contenido");  // empty: no file at all
     QTest::addColumn<bool>("carpeta");
-    QTest::addColumn<QString>("error");         // with %1 for the path
+    QTest::addColumn<QString>("error");  // with %1 for the path
 
     const QByteArray bueno = BitmapValido();
     QByteArray declaraDeMas = bueno;
@@ -72,12 +73,15 @@ void TstPlataforma::CargarBitmap_data() {
     QTest::newRow("valido") << bueno << false << QString();
     QTest::newRow("tamaño declarado 0 pero completo") << sinTamano << false << QString();
     QTest::newRow("no existe") << QByteArray() << false << QStringLiteral("Cannot open file %1");
-    QTest::newRow("es una carpeta") << QByteArray() << true << QStringLiteral("Cannot open file %1");
-    QTest::newRow("no es BMP") << QByteArray("GIF89a\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) << false << noValido;
+    QTest::newRow("es una carpeta")
+        << QByteArray() << true << QStringLiteral("Cannot open file %1");
+    QTest::newRow("no es BMP") << QByteArray("GIF89a\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) << false
+                               << noValido;
     QTest::newRow("un solo byte") << QByteArray("B") << false << noValido;
     QTest::newRow("cortado en la cabecera") << bueno.left(20) << false << noValido;
     QTest::newRow("cortado en los pixeles") << bueno.left(bueno.size() - 10) << false << noValido;
-    QTest::newRow("sin tamaño y cortado") << sinTamano.left(sinTamano.size() - 10) << false << noValido;
+    QTest::newRow("sin tamaño y cortado")
+        << sinTamano.left(sinTamano.size() - 10) << false << noValido;
     QTest::newRow("declara mas de lo que hay") << declaraDeMas << false << noValido;
 }
 
@@ -87,8 +91,10 @@ void TstPlataforma::CargarBitmap() {
     QFETCH(QString, error);
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("1.bm"));
-    if (carpeta) QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("1.bm")));
-    else if (!contenido.isEmpty()) EscribirArchivo(ruta, contenido);
+    if (carpeta)
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("1.bm")));
+    else if (!contenido.isEmpty())
+        EscribirArchivo(ruta, contenido);
     QCOMPARE(ErrorAlCargar(ruta), error.contains(QLatin1String("%1")) ? error.arg(ruta) : error);
 }
 

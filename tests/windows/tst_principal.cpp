@@ -7,7 +7,7 @@
 
 class TstPrincipal : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void ArrancaPlegadaYSinJuego();
     void PosicionesDespliegaYRecentra();
     void MenuDeAyudaMuestraSuTexto_data();
@@ -73,15 +73,19 @@ void TstPrincipal::MenuDeAyudaMuestraSuTexto_data() {
     const QString q = QStringLiteral("Esta compuesta por los 5 dados Iguales, y vale %1 puntos");
     const QString p = QStringLiteral("Esta compuesto por 4 dados Iguales, y vale %1 puntos");
     const QString f = QStringLiteral(
-        "Esta compuesto por 3 dados Iguales y otros 2 dados iguales, pero distintos a los 3 primeros, y vale %1 puntos");
+        "Esta compuesto por 3 dados Iguales y otros 2 dados iguales, pero distintos a los 3 "
+        "primeros, y vale %1 puntos");
     const QString e = QStringLiteral(
-        "Esta compuesta por los 5 dados con numeros consecutivos, ya sea del 1 al 5 o del 2 al 6, y vale %1 puntos");
+        "Esta compuesta por los 5 dados con numeros consecutivos, ya sea del 1 al 5 o del 2 al 6, "
+        "y vale %1 puntos");
     QTest::newRow("q1") << "Quintara/Simple" << q.arg(50);
     QTest::newRow("q2") << "Quintara/Servida" << q.arg(100);
     QTest::newRow("q3") << "Quintara/Doble"
                         << QString::fromUtf8(
-                               "Es cuando ya has hecho una quintara, por lo tanto tiene mucho mas valor, generalmente "
-                               "el que realize esta jugada ganará automaticamente el partido, pero en esta version, "
+                               "Es cuando ya has hecho una quintara, por lo tanto tiene mucho mas "
+                               "valor, generalmente "
+                               "el que realize esta jugada ganará automaticamente el partido, pero "
+                               "en esta version, "
                                "valdrá 200 puntos, lo cual prácticamente lo mismo.");
     QTest::newRow("p1") << "Poquer/Simple" << p.arg(40);
     QTest::newRow("p2") << "Poquer/Servido" << p.arg(45);
@@ -90,17 +94,20 @@ void TstPrincipal::MenuDeAyudaMuestraSuTexto_data() {
     QTest::newRow("e1") << "Escalera/Simple" << e.arg(20);
     QTest::newRow("e2") << "Escalera/Servida" << e.arg(25);
     for (int n = 1; n <= 6; ++n)
-        QTest::addRow("n%d", n) << QString::fromUtf8("Números/Al %1").arg(n)
-                                << QString::fromUtf8("El valor es la suma de todos los dados con el Nº %1").arg(n);
-    QTest::newRow("servido") << "Servido o Simple?"
-                             << QStringLiteral(
-                                    "La diferencia entre un Juego Servido o Simple, es que en el juego simple, uno "
-                                    "puede armar una jugada utilizando como maximo 3 tiros, en cambio, la jugada "
-                                    "servida se da cuando sale en el primer tiro...");
-    QTest::newRow("como") << "Como Jugar?"
-                          << QStringLiteral(
-                                 "El Juego consiste en tratar de conseguir la mayor cantidad de puntos combinando "
-                                 "los 5 dados, con 3 tiros por turno, y 11 turnos por Jugador");
+        QTest::addRow("n%d", n)
+            << QString::fromUtf8("Números/Al %1").arg(n)
+            << QString::fromUtf8("El valor es la suma de todos los dados con el Nº %1").arg(n);
+    QTest::newRow("servido")
+        << "Servido o Simple?"
+        << QStringLiteral(
+               "La diferencia entre un Juego Servido o Simple, es que en el juego simple, uno "
+               "puede armar una jugada utilizando como maximo 3 tiros, en cambio, la jugada "
+               "servida se da cuando sale en el primer tiro...");
+    QTest::newRow("como")
+        << "Como Jugar?"
+        << QStringLiteral(
+               "El Juego consiste en tratar de conseguir la mayor cantidad de puntos combinando "
+               "los 5 dados, con 3 tiros por turno, y 11 turnos por Jugador");
 }
 
 void TstPrincipal::MenuDeAyudaMuestraSuTexto() {
@@ -150,8 +157,10 @@ void TstPrincipal::RatonSobreElCubilete() {
     bool izquierdoAbajo = false;
     for (const QString& g : gestos.split(u' ')) {
         const Qt::MouseButton boton = g[1] == u'I' ? Qt::LeftButton : Qt::RightButton;
-        if (g[0] == u'p') QTest::mousePress(cubilete, boton, {}, dentro);
-        else QTest::mouseRelease(cubilete, boton, {}, g[0] == u'F' ? QPoint(-20, -20) : dentro);
+        if (g[0] == u'p')
+            QTest::mousePress(cubilete, boton, {}, dentro);
+        else
+            QTest::mouseRelease(cubilete, boton, {}, g[0] == u'F' ? QPoint(-20, -20) : dentro);
         if (boton == Qt::LeftButton) izquierdoAbajo = g[0] == u'p';
         // The burst shows exactly while the left button is held on the cup.
         QCOMPARE(m.p().Image2->isVisible(), izquierdoAbajo);
@@ -187,10 +196,22 @@ void TstPrincipal::TecleoEnLaPlanilla_data() {
     QTest::addColumn<QString>("tecleo");
     QTest::addColumn<QString>("despues");
     QTest::addColumn<QString>("error");
-    QTest::newRow("numero") << "" << "45" << "45" << "";
-    QTest::newRow("negativo") << "" << "-3" << "-3" << "";
-    QTest::newRow("vacio borra") << "30" << "" << "" << "";
-    QTest::newRow("no es numero") << "30" << "4x" << "30" << "'4x' is not a valid integer value";
+    QTest::newRow("numero") << ""
+                            << "45"
+                            << "45"
+                            << "";
+    QTest::newRow("negativo") << ""
+                              << "-3"
+                              << "-3"
+                              << "";
+    QTest::newRow("vacio borra") << "30"
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("no es numero") << "30"
+                                  << "4x"
+                                  << "30"
+                                  << "'4x' is not a valid integer value";
 }
 
 void TstPrincipal::TecleoEnLaPlanilla() {
@@ -203,12 +224,14 @@ void TstPrincipal::TecleoEnLaPlanilla() {
     m.juego().Tabla.PonerCelda(2, quintara::kFilaFull, antes.toStdString());
     m.Click(m.p().BitBtn5);  // unfold the sheet
     auto* tabla = m.p().Tabla;
-    m.Click(tabla->viewport(), Qt::LeftButton, tabla->visualRect(tabla->model()->index(quintara::kFilaFull, 2)).center());
+    m.Click(tabla->viewport(), Qt::LeftButton,
+            tabla->visualRect(tabla->model()->index(quintara::kFilaFull, 2)).center());
     QCOMPARE(tabla->Col(), 2);
     QCOMPARE(tabla->Row(), int(quintara::kFilaFull));
     QTest::keyClicks(tabla, tecleo);
     QCOMPARE(m.p().Texto->text(), tecleo);
-    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)), antes);  // nothing yet
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)),
+             antes);  // nothing yet
     QTest::keyClick(tabla, Qt::Key_Return);
     QCOMPARE(m.p().Texto->text(), QString());
     QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)), despues);
@@ -232,21 +255,24 @@ void TstPrincipal::TecleoLoCuentanLosTotales() {
     m.Tirar({1, 1, 1, 5, 6});
     m.Click(m.p().BitBtn6);
     m.Click(m.app->fOpciones().BitBtn1);
-    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(1, quintara::kFilaTotales)), QStringLiteral("73"));
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(1, quintara::kFilaTotales)),
+             QStringLiteral("73"));
 
     // 45 typed into Beto's Full: the row is used for him from then on.
     QTest::keyClick(tabla, Qt::Key_Right);
     for (int fila = 2; fila < quintara::kFilaFull; ++fila) QTest::keyClick(tabla, Qt::Key_Down);
     QTest::keyClicks(tabla, QStringLiteral("45"));
     QTest::keyClick(tabla, Qt::Key_Return);
-    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)), QStringLiteral("45"));
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaFull)),
+             QStringLiteral("45"));
     m.Tirar({2, 2, 2, 5, 5});
     m.Click(m.p().BitBtn6);
     TfOpciones& f = m.app->fOpciones();
     QVERIFY(!f.RadioButton2->isEnabled());
     QVERIFY(f.RadioButton8->isChecked());  // " Al 2" instead of the Full
     m.Click(f.BitBtn1);
-    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaTotales)), QStringLiteral("51"));
+    QCOMPARE(QString::fromStdString(m.juego().Tabla.Celda(2, quintara::kFilaTotales)),
+             QStringLiteral("51"));
 }
 
 QTEST_MAIN(TstPrincipal)

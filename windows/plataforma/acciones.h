@@ -14,7 +14,8 @@ void Ejecutar(const std::function<void()>& accion) noexcept;
 // arguments, if any, are dropped.
 template <class Emisor, class Senal, class Accion>
 QMetaObject::Connection Conectar(Emisor* emisor, Senal senal, QObject* contexto, Accion accion) {
-    return QObject::connect(emisor, senal, contexto, [accion = std::move(accion)] { Ejecutar(accion); });
+    return QObject::connect(emisor, senal, contexto,
+                            [accion = std::move(accion)] { Ejecutar(accion); });
 }
 
 }  // namespace plataforma

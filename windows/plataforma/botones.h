@@ -10,7 +10,7 @@ namespace plataforma {
 
 class BotonImagen : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit BotonImagen(QWidget* padre);
 
     // Shows the picture beside the caption, at its own size when it fits.
@@ -18,14 +18,14 @@ public:
     // The same for an embedded picture, decoded only when the button is painted.
     void FijarRecurso(const char* nombre);
 
-signals:
+  signals:
     void MouseDown(Qt::MouseButton boton, QPoint punto);  // any button
 
-protected:
+  protected:
     bool event(QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     void AjustarIcono(QSize imagen);
 };
 
@@ -34,28 +34,28 @@ private:
 // if the pointer is then inside; a press of another button alone fires nothing.
 class BotonRapido : public BotonImagen {
     Q_OBJECT
-public:
+  public:
     explicit BotonRapido(QWidget* padre);
 
-signals:
+  signals:
     void MouseUp(Qt::MouseButton boton, QPoint punto);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
 
-private:
+  private:
     bool armado_ = false;  // a left press is waiting for its release
 };
 
 // An option that answers a click anywhere on it, not only on its mark and text.
 class BotonRadio : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     using QRadioButton::QRadioButton;
 
-protected:
+  protected:
     bool hitButton(const QPoint& punto) const override { return rect().contains(punto); }
 };
 

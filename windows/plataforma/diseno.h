@@ -35,8 +35,8 @@ QFont Fuente(const Letra& letra, const QFont& base);
 
 template <class Control>
 void PonerTexto(Control* control, const QString& texto) {
-    if constexpr (std::is_base_of_v<QAbstractButton, Control> || std::is_base_of_v<QLabel, Control> ||
-                  std::is_base_of_v<QLineEdit, Control>)
+    if constexpr (std::is_base_of_v<QAbstractButton, Control> ||
+                  std::is_base_of_v<QLabel, Control> || std::is_base_of_v<QLineEdit, Control>)
         control->setText(texto);
     else if constexpr (std::is_base_of_v<QGroupBox, Control>)
         control->setTitle(texto);

@@ -16,7 +16,7 @@ struct EstiloFormulario {
 
 class Formulario : public QWidget {
     Q_OBJECT
-public:
+  public:
     Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo = {});
 
     void FijarCliente(QSize cliente);
@@ -24,17 +24,17 @@ public:
     // Enter anywhere in the window presses this button, as in a dialog.
     void FijarBotonPorDefecto(QAbstractButton* boton) { porDefecto_ = boton; }
 
-signals:
+  signals:
     void Cerrado();  // a close was granted
 
-protected:
+  protected:
     // Asked on every close request; the default grants it.
     virtual bool AceptaCierre() const { return true; }
 
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
-private:
+  private:
     bool redimensionable_;
     QPointer<QAbstractButton> porDefecto_;
 };

@@ -10,7 +10,7 @@ namespace plataforma {
 
 class Imagen : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Imagen(QWidget* padre);
 
     void FijarTransparente(bool transparente) { transparente_ = transparente; }
@@ -21,17 +21,17 @@ public:
     void CargarRecurso(const char* nombre);
     const QImage& Picture() const;  // empty when it shows nothing
 
-signals:
-    void Click();          // left press and release inside
-    void ContextPopup();   // the request for a context menu (right click)
+  signals:
+    void Click();         // left press and release inside
+    void ContextPopup();  // the request for a context menu (right click)
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
-private:
+  private:
     void Decodificar() const;
 
     bool transparente_ = false;

@@ -10,7 +10,8 @@ namespace {
 void MostrarCaja(TipoMensaje tipo, const QString& texto) {
     // Owned by the active window, so a window that stays on top cannot hide it.
     QMessageBox caja(tipo == TipoMensaje::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                     QApplication::applicationName(), texto, QMessageBox::Ok, QApplication::activeWindow());
+                     QApplication::applicationName(), texto, QMessageBox::Ok,
+                     QApplication::activeWindow());
     caja.setWindowModality(Qt::ApplicationModal);
     caja.exec();
 }

@@ -7,7 +7,7 @@ namespace plataforma {
 namespace {
 
 class EstiloMenu : public QProxyStyle {
-public:
+  public:
     EstiloMenu(int lado, QObject* dueno) : lado_(lado) { setParent(dueno); }
 
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcion,
@@ -16,7 +16,7 @@ public:
         return QProxyStyle::pixelMetric(metrica, opcion, control);
     }
 
-private:
+  private:
     int lado_;
 };
 

@@ -8,7 +8,7 @@ namespace plataforma {
 
 class MenuDibujado : public QMenu {
     Q_OBJECT
-public:
+  public:
     MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen = 32);
 
     // A sub-menu of the same kind, with the picture beside its title.

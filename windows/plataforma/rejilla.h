@@ -13,13 +13,15 @@ namespace plataforma {
 // Reads its cells from the owner, so the grid always shows the owner's data.
 class ModeloCadenas : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     using Lector = std::function<QString(int columna, int fila)>;
     ModeloCadenas(int columnas, int filas, Lector lector, QObject* padre);
 
     int FijasColumnas = 1;
     int FijasFilas = 1;
-    bool EsFija(const QModelIndex& i) const { return i.column() < FijasColumnas || i.row() < FijasFilas; }
+    bool EsFija(const QModelIndex& i) const {
+        return i.column() < FijasColumnas || i.row() < FijasFilas;
+    }
     void Refrescar();  // the owner's data changed
 
     int rowCount(const QModelIndex& padre = {}) const override;
@@ -27,14 +29,14 @@ public:
     QVariant data(const QModelIndex& i, int rol) const override;
     Qt::ItemFlags flags(const QModelIndex& i) const override;
 
-private:
+  private:
     int columnas_, filas_;
     Lector lector_;
 };
 
 class RejillaCadenas : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit RejillaCadenas(QWidget* padre);
 
     void FijarModelo(ModeloCadenas* modelo);
@@ -44,10 +46,10 @@ public:
     int Row() const { return currentIndex().row(); }
     void Seleccionar(int columna, int fila);
 
-signals:
+  signals:
     void KeyPress(const QString& caracter);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* evento) override;
 };
 
