@@ -4,29 +4,8 @@
 
 namespace quintara {
 
-namespace {
-
-// The combination rows and the two codes (plain, servida) that score in each.
-struct FilaJugada {
-    int fila;
-    int codigo;          // plain code; servida is codigo + 1
-    const char* nombre;  // as JugadaRecomendada names it
-};
-constexpr FilaJugada kFilasJugada[] = {
-    {kFilaEscalera, 6, "Escalera"},
-    {kFilaFull, 4, "Full"},
-    {kFilaPoquer, 2, "Poquer"},
-    {kFilaQuintara, 0, "Quintara"},
-};
-constexpr const char* kQuintaraDbl = "QuintaraDbl";
-
-bool EsCodigo(int tipo, int codigo) { return tipo == codigo || tipo == codigo + 1; }
-
-}  // namespace
-
 void Juego::AbrirEleccion() {
     Opciones.HayEleccion = 0;
-    Estado.ColumnaActual = 0;
     Estado.ColumnaActual = static_cast<std::uint8_t>(BuscarAsiento(0));
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         controles_.HabilitarOpcion(fila, CeldaLibre(Estado.ColumnaActual, fila));
@@ -53,26 +32,24 @@ void Juego::JugRecNumeros() {
 void Juego::PreseleccionarJugada() {
     Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
     JugRecNumeros();
-    const int tipo = Estado.TipoJugada;
-    // Later rows override earlier ones: a recorded combination beats any number.
-    for (const auto& jugada : kFilasJugada)
-        if (EsCodigo(tipo, jugada.codigo) && controles_.OpcionHabilitada(jugada.fila))
-            Opciones.JugadaRecomendada = jugada.nombre;
-    if (EsCodigo(tipo, 0) && controles_.OpcionHabilitada(kFilaQuintaraDbl) &&
-        CeldaLibre(Opciones.ColumnaJugador, kFilaQuintaraDbl) &&
-        !CeldaLibre(Opciones.ColumnaJugador, kFilaQuintara))
-        Opciones.JugadaRecomendada = kQuintaraDbl;
+    // A recorded combination beats any number; a second Quintara beats the
+    // first once the Quintara row is used.
+    if (const ReglaJugada* regla = ReglaDeCodigo(Estado.TipoJugada);
+        regla && controles_.OpcionHabilitada(regla->fila))
+        Opciones.JugadaRecomendada = regla->nombre;
+    if (PagaQuintaraDoble() && controles_.OpcionHabilitada(kQuintaraDoble.fila))
+        Opciones.JugadaRecomendada = kQuintaraDoble.nombre;
 
     int fila = 0;
     const std::string& recomendada = Opciones.JugadaRecomendada;
     if (!recomendada.empty()) {
         if (recomendada[0] == 'A') {
             fila = kFilaAl1 + (recomendada[2] - '1');
-        } else if (recomendada == kQuintaraDbl) {
-            fila = kFilaQuintaraDbl;
+        } else if (recomendada == kQuintaraDoble.nombre) {
+            fila = kQuintaraDoble.fila;
         } else {
-            for (const auto& jugada : kFilasJugada)
-                if (recomendada == jugada.nombre) fila = jugada.fila;
+            for (const auto& regla : kJugadas)
+                if (recomendada == regla.nombre) fila = regla.fila;
         }
     } else {
         bool ninguna = true;
@@ -89,25 +66,30 @@ void Juego::PreseleccionarJugada() {
 }
 
 void Juego::ElegirOpcion(int fila) {
-    const int tipo = Estado.TipoJugada;
     std::string puntos = "0";
     if (fila >= kFilaAl1 && fila <= kFilaAl6) {
         puntos = std::to_string(Estado.SumaPorNumero[fila]);
-    } else if (fila == kFilaQuintaraDbl) {
+    } else if (fila == kQuintaraDoble.fila) {
         Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
-        if (EsCodigo(tipo, 0) && CeldaLibre(Opciones.ColumnaJugador, kFilaQuintaraDbl) &&
-            !CeldaLibre(Opciones.ColumnaJugador, kFilaQuintara)) {
-            Estado.PuntosJugada = 200;
-            puntos = "200";
+        if (PagaQuintaraDoble()) {
+            Estado.PuntosJugada = kQuintaraDoble.puntos;
+            puntos = std::to_string(kQuintaraDoble.puntos);
         }
-    } else {
-        for (const auto& jugada : kFilasJugada)
-            if (jugada.fila == fila && EsCodigo(tipo, jugada.codigo))
-                puntos = std::to_string(Estado.PuntosJugada);
+    } else if (const ReglaJugada* regla = ReglaDeFila(fila);
+               regla && EsCodigo(Estado.TipoJugada, *regla)) {
+        puntos = std::to_string(Estado.PuntosJugada);
     }
     Opciones.FilaElegida = fila;
     controles_.MostrarPuntaje(puntos);
     Opciones.HayEleccion = 1;
+}
+
+// Five of a kind this turn, the Quintara row used (even by a 0) and the
+// Quintara Doble row still open, for the seat ColumnaJugador names.
+bool Juego::PagaQuintaraDoble() const {
+    return EsCodigo(Estado.TipoJugada, kQuintara) &&
+           CeldaLibre(Opciones.ColumnaJugador, kQuintaraDoble.fila) &&
+           !CeldaLibre(Opciones.ColumnaJugador, kQuintara.fila);
 }
 
 void Juego::Seguir() {

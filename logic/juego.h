@@ -9,11 +9,9 @@
 #include "azar.h"
 #include "controles.h"
 #include "planilla.h"
+#include "reglas.h"
 
 namespace quintara {
-
-// Combination codes: 2 × (Quintara 0, Poquer 1, Full 2, Escalera 3), plus 1 when servida.
-inline constexpr std::uint8_t kSinJugada = 8;
 
 struct EstadoJuego {
     std::uint8_t PuedeTirar = 0;
@@ -92,6 +90,7 @@ class Juego {
 
   private:
     void OcultarOpciones();
+    bool PagaQuintaraDoble() const;
     void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);
     bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }

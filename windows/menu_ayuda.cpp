@@ -5,6 +5,7 @@
 #include "plataforma/acciones.h"
 #include "plataforma/bitmap.h"
 #include "plataforma/mensajes.h"
+#include "reglas.h"
 
 namespace {
 
@@ -19,18 +20,18 @@ struct Grupo {
     std::vector<Hoja> hojas;
 };
 
-const char* const kQuintara = "Esta compuesta por los 5 dados Iguales, y vale %1 puntos";
-const char* const kPoquer = "Esta compuesto por 4 dados Iguales, y vale %1 puntos";
-const char* const kFull =
+const char* const kAyudaQuintara = "Esta compuesta por los 5 dados Iguales, y vale %1 puntos";
+const char* const kAyudaPoquer = "Esta compuesto por 4 dados Iguales, y vale %1 puntos";
+const char* const kAyudaFull =
     "Esta compuesto por 3 dados Iguales y otros 2 dados iguales, pero distintos a los 3 "
     "primeros, y vale %1 puntos";
-const char* const kEscalera =
+const char* const kAyudaEscalera =
     "Esta compuesta por los 5 dados con numeros consecutivos, ya sea del 1 al 5 o del 2 al 6, "
     "y vale %1 puntos";
-const char* const kDoble =
+const char* const kAyudaDoble =
     "Es cuando ya has hecho una quintara, por lo tanto tiene mucho mas valor, generalmente el "
     "que realize esta jugada ganará automaticamente el partido, pero en esta version, valdrá "
-    "200 puntos, lo cual prácticamente lo mismo.";
+    "%1 puntos, lo cual prácticamente lo mismo.";
 const char* const kServido =
     "La diferencia entre un Juego Servido o Simple, es que en el juego simple, uno puede armar "
     "una jugada utilizando como maximo 3 tiros, en cambio, la jugada servida se da cuando sale "
@@ -40,6 +41,14 @@ const char* const kComoJugar =
     "dados, con 3 tiros por turno, y 11 turnos por Jugador";
 
 QString Con(const char* plantilla, int valor) { return QString::fromUtf8(plantilla).arg(valor); }
+
+// A combination's two leaves, its points read from the rules.
+Grupo GrupoDe(int fila, const char* imagen, const char* ayuda, const char* servida) {
+    const quintara::ReglaJugada& regla = *quintara::ReglaDeFila(fila);
+    return {regla.nombre,
+            imagen,
+            {{"Simple", Con(ayuda, regla.puntos)}, {servida, Con(ayuda, regla.puntosServida)}}};
+}
 
 QString AlNumero(int n) {
     return QString::fromUtf8("El valor es la suma de todos los dados con el Nº %1").arg(n);
@@ -54,17 +63,11 @@ void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
 }  // namespace
 
 plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
-    const Grupo grupos[] = {
-        {"Quintara",
-         "menu_quintara",
-         {{"Simple", Con(kQuintara, 50)},
-          {"Servida", Con(kQuintara, 100)},
-          {"Doble", QString::fromUtf8(kDoble)}}},
-        {"Poquer", "menu_poquer", {{"Simple", Con(kPoquer, 40)}, {"Servido", Con(kPoquer, 45)}}},
-        {"Full", "menu_full", {{"Simple", Con(kFull, 30)}, {"Servido", Con(kFull, 35)}}},
-        {"Escalera",
-         "menu_escalera",
-         {{"Simple", Con(kEscalera, 20)}, {"Servida", Con(kEscalera, 25)}}},
+    Grupo grupos[] = {
+        GrupoDe(quintara::kFilaQuintara, "menu_quintara", kAyudaQuintara, "Servida"),
+        GrupoDe(quintara::kFilaPoquer, "menu_poquer", kAyudaPoquer, "Servido"),
+        GrupoDe(quintara::kFilaFull, "menu_full", kAyudaFull, "Servido"),
+        GrupoDe(quintara::kFilaEscalera, "menu_escalera", kAyudaEscalera, "Servida"),
         {"Números",
          "menu_numeros",
          {{"Al 1", AlNumero(1)},
@@ -74,6 +77,7 @@ plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
           {"Al 5", AlNumero(5)},
           {"Al 6", AlNumero(6)}}},
     };
+    grupos[0].hojas.push_back({"Doble", Con(kAyudaDoble, quintara::kQuintaraDoble.puntos)});
     auto* menu = new plataforma::MenuDibujado(QString(), padre);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     for (const Grupo& g : grupos) {

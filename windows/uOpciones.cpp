@@ -13,6 +13,7 @@ namespace {
 
 struct OpcionDisenada {
     int fila;
+    QRadioButton* TfOpciones::*alias;
     Diseno diseno;
 };
 
@@ -49,18 +50,38 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
 
 void TfOpciones::CrearOpciones() {
     const plataforma::Letra l16{kComic, 16};
+    using namespace quintara;
+    const auto leyenda = [](int fila) { return ReglaDeFila(fila)->nombre; };
     const OpcionDisenada tabla[] = {
-        {7, {"RadioButton1", {18, 32, 100, 17}, "Escalera", l16}},
-        {8, {"RadioButton2", {18, 64, 100, 17}, "Full", l16}},
-        {9, {"RadioButton3", {18, 96, 100, 17}, "Poquer", l16}},
-        {10, {"RadioButton4", {18, 128, 100, 17}, "Quintara", l16}},
-        {11, {"RadioButton5", {18, 156, 133, 17}, "Quintara Doble", {kComic, 15, true}}},
-        {1, {"RadioButton7", {184, 32, 80, 17}, " Al 1", l16}},
-        {2, {"RadioButton8", {184, 56, 80, 17}, " Al 2", l16}},
-        {3, {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
-        {4, {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
-        {5, {"RadioButton11", {184, 128, 80, 17}, " Al 5", l16}},
-        {6, {"RadioButton12", {184, 152, 80, 17}, " Al 6", l16}},
+        {kFilaEscalera,
+         &TfOpciones::RadioButton1,
+         {"RadioButton1", {18, 32, 100, 17}, leyenda(kFilaEscalera), l16}},
+        {kFilaFull,
+         &TfOpciones::RadioButton2,
+         {"RadioButton2", {18, 64, 100, 17}, leyenda(kFilaFull), l16}},
+        {kFilaPoquer,
+         &TfOpciones::RadioButton3,
+         {"RadioButton3", {18, 96, 100, 17}, leyenda(kFilaPoquer), l16}},
+        {kFilaQuintara,
+         &TfOpciones::RadioButton4,
+         {"RadioButton4", {18, 128, 100, 17}, leyenda(kFilaQuintara), l16}},
+        {kQuintaraDoble.fila,
+         &TfOpciones::RadioButton5,
+         {"RadioButton5", {18, 156, 133, 17}, kQuintaraDoble.leyenda, {kComic, 15, true}}},
+        {kFilaAl1, &TfOpciones::RadioButton7, {"RadioButton7", {184, 32, 80, 17}, " Al 1", l16}},
+        {kFilaAl1 + 1,
+         &TfOpciones::RadioButton8,
+         {"RadioButton8", {184, 56, 80, 17}, " Al 2", l16}},
+        {kFilaAl1 + 2,
+         &TfOpciones::RadioButton9,
+         {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
+        {kFilaAl1 + 3,
+         &TfOpciones::RadioButton10,
+         {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
+        {kFilaAl1 + 4,
+         &TfOpciones::RadioButton11,
+         {"RadioButton11", {184, 128, 80, 17}, " Al 5", l16}},
+        {kFilaAl6, &TfOpciones::RadioButton12, {"RadioButton12", {184, 152, 80, 17}, " Al 6", l16}},
     };
     // The frames only draw the groups: all eleven belong to the dialog, in one set.
     grupo_ = new QButtonGroup(this);
@@ -69,15 +90,12 @@ void TfOpciones::CrearOpciones() {
         QRadioButton* boton = Crear<plataforma::BotonRadio>(this, o.diseno);
         grupo_->addButton(boton, o.fila);
         opciones_[o.fila - 1] = boton;
+        this->*o.alias = boton;
         const int fila = o.fila;
         // clicked, not toggled: checking an option from the game must not choose it.
         plataforma::Conectar(boton, &QRadioButton::clicked, this,
                              [this, fila] { RadioButtonClick(fila); });
     }
-    RadioButton1 = Opcion(7), RadioButton2 = Opcion(8), RadioButton3 = Opcion(9);
-    RadioButton4 = Opcion(10), RadioButton5 = Opcion(11);
-    RadioButton7 = Opcion(1), RadioButton8 = Opcion(2), RadioButton9 = Opcion(3);
-    RadioButton10 = Opcion(4), RadioButton11 = Opcion(5), RadioButton12 = Opcion(6);
 }
 
 void TfOpciones::MarcarOpcion(int fila, bool marcada) {

@@ -1,0 +1,61 @@
+// A computer seat: what it wants to do next in its turn, one game operation at
+// a time, so its turn runs through exactly the operations a person's does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "controles.h"
+#include "reglas.h"
+
+namespace quintara {
+
+class Juego;
+
+// A turn as the seat in play sees it: its own rows and the dice.
+struct PosicionTurno {
+    std::uint16_t filasUsadas = 0;  // bit (fila - 1) for each row 1..11 already used
+    int tirosRestantes = 3;         // 3 before the turn's first throw
+    std::array<std::uint8_t, kDados> dados{};
+    std::uint8_t tipoJugada = kSinJugada;
+    std::int32_t puntosJugada = 0;
+};
+
+// After a throw: the dice to throw again, or, when none, the row to score now.
+struct Decision {
+    std::array<bool, kDados> tirar{};
+    int fila = 0;  // 1..11 when no die is thrown again
+    bool Anota() const { return fila != 0; }
+};
+
+class Estrategia {
+  public:
+    virtual ~Estrategia() = default;
+    // Only for positions after at least one throw (tirosRestantes 0..2).
+    virtual Decision Decidir(const PosicionTurno& posicion) const = 0;
+};
+
+// Keeps the face it has most of and scores the open row worth most now.
+class EstrategiaCodiciosa : public Estrategia {
+  public:
+    Decision Decidir(const PosicionTurno& posicion) const override;
+};
+
+// The points the option of `fila` would show for this position, as the scoring
+// dialog computes them.
+int PuntosSiAnota(const PosicionTurno& posicion, int fila);
+
+PosicionTurno PosicionDe(const Juego& juego);  // of the current player
+
+enum class Accion { Ninguna, MarcarDado, Tirar, AnotarPuntaje, ElegirOpcion, Seguir };
+struct Paso {
+    Accion accion = Accion::Ninguna;
+    int valor = 0;  // the die for MarcarDado, the row for ElegirOpcion
+};
+
+// The next single operation of the current player's turn. `eleccionAbierta`:
+// the scoring dialog is up; `filaMarcada`: its checked option, 0 for none.
+Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
+                   int filaMarcada);
+
+}  // namespace quintara

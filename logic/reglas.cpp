@@ -1,0 +1,48 @@
+#include "reglas.h"
+
+#include <algorithm>
+
+namespace quintara {
+
+const ReglaJugada* CombinacionDe(const std::array<std::uint8_t, kDados>& valores) {
+    std::array<int, 7> veces{};
+    for (auto valor : valores) veces[valor] += 1;
+    const auto hay = [&](int n) {
+        return std::find(veces.begin() + 1, veces.end(), n) != veces.end();
+    };
+    const auto escalera = [&](int desde) {
+        return std::all_of(veces.begin() + desde, veces.begin() + desde + 5,
+                           [](int v) { return v > 0; });
+    };
+    if (hay(5)) return &kJugadas[0];
+    if (hay(4)) return &kJugadas[1];
+    if (hay(3) && hay(2)) return &kJugadas[2];
+    if (escalera(1) || escalera(2)) return &kJugadas[3];
+    return nullptr;
+}
+
+const ReglaJugada* ReglaDeFila(int fila) {
+    for (const auto& regla : kJugadas)
+        if (regla.fila == fila) return &regla;
+    return nullptr;
+}
+
+const ReglaJugada* ReglaDeCodigo(int tipo) {
+    for (const auto& regla : kJugadas)
+        if (EsCodigo(tipo, regla)) return &regla;
+    return nullptr;
+}
+
+int PuntosDe(const ReglaJugada& regla, bool servida) {
+    return servida ? regla.puntosServida : regla.puntos;
+}
+
+std::string AnuncioDe(const ReglaJugada& regla, bool servida, const std::string& jugador) {
+    std::string texto = servida ? regla.anuncioServida : regla.anuncio;
+    const std::string marca = kJugador;
+    if (const auto donde = texto.find(marca); donde != std::string::npos)
+        texto.replace(donde, marca.size(), jugador);
+    return texto;
+}
+
+}  // namespace quintara

@@ -1,0 +1,96 @@
+// A computer seat through the game's own operations: its model of the scoring
+// dialog's points, and whole games played by SiguientePaso alone.
+#include "computadora.h"
+
+#include <gtest/gtest.h>
+
+#include "mesa.h"
+
+namespace quintara::prueba {
+namespace {
+
+// Plays the current player's turn by SiguientePaso until the turn passes on.
+// Returns the operations it took; a turn that never ends fails the caller.
+int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia& estrategia) {
+    const std::string jugador = juego.Estado.JugadorActual;
+    const int anotadas = juego.Opciones.JugadasAnotadas;
+    for (int pasos = 1; pasos <= 40; ++pasos) {
+        int marcada = 0;
+        for (int fila = 1; fila <= kFilasAnotables; ++fila)
+            if (controles.opcionMarcada[fila]) marcada = fila;
+        const Paso paso =
+            SiguientePaso(juego, estrategia, controles.visible[Ventana::Opciones], marcada);
+        switch (paso.accion) {
+            case Accion::MarcarDado:
+                juego.MarcarDado(paso.valor);
+                break;
+            case Accion::Tirar:
+                juego.Tirar();
+                break;
+            case Accion::AnotarPuntaje:
+                juego.AbrirEleccion();
+                break;
+            case Accion::ElegirOpcion:
+                controles.MarcarOpcion(paso.valor, true);
+                juego.ElegirOpcion(paso.valor);
+                break;
+            case Accion::Seguir:
+                juego.Seguir();
+                break;
+            case Accion::Ninguna:
+                return -1;
+        }
+        if (juego.Opciones.JugadasAnotadas != anotadas || juego.Estado.JugadorActual != jugador ||
+            !juego.JuegoEnCurso())
+            return pasos;
+    }
+    return -1;
+}
+
+TEST(Computadora, PointsItExpectsAreThoseTheScoringDialogShows) {
+    // Random positions of real turns, each open row chosen in the dialog.
+    AzarFijo azar(7);
+    for (int turno = 0; turno < 400; ++turno) {
+        Mesa mesa;
+        mesa.controles.mensajesActivos = false;
+        mesa.Comenzar2();
+        for (int fila = 1; fila <= kFilasAnotables; ++fila)
+            if (azar.Extraer(3) == 0) mesa.juego.Tabla.PonerCelda(1, fila, "0");
+        const int tiros = 1 + azar.Extraer(3);
+        for (int t = 0; t < tiros; ++t) {
+            std::vector<int> caras;
+            for (int d = 0; d < kDados; ++d) caras.push_back(1 + azar.Extraer(6));
+            // Loaded towards equal dice, so combinations and their breaking show up.
+            if (azar.Extraer(2) == 0) caras[1] = caras[2] = caras[0];
+            mesa.Tirar(caras, t == 0 ? "" : "ABCDE");
+        }
+        if (!mesa.controles.visible[Ventana::Opciones]) mesa.juego.AbrirEleccion();
+        const PosicionTurno posicion = PosicionDe(mesa.juego);
+        for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+            if (!mesa.controles.opcionHabilitada[fila]) continue;
+            mesa.controles.MarcarOpcion(fila, true);
+            mesa.juego.ElegirOpcion(fila);
+            ASSERT_EQ(mesa.controles.puntaje, std::to_string(PuntosSiAnota(posicion, fila)))
+                << "turn " << turno << ", row " << fila;
+        }
+    }
+}
+
+TEST(Computadora, FourComputerSeatsPlayAWholeGameToItsWinner) {
+    ControlesFalsos controles;
+    controles.mensajesActivos = false;
+    AzarFijo azar(11);
+    Juego juego{controles, azar, kDir};
+    juego.ComenzarJuego(4, {"Compu 1", "Compu 2", "Compu 3", "Compu 4"});
+    EstrategiaCodiciosa codiciosa;
+    int turnos = 0;
+    while (juego.JuegoEnCurso() && turnos < 4 * kFilasAnotables) {
+        ASSERT_GT(JugarTurno(juego, controles, codiciosa), 0) << "turn " << turnos;
+        ++turnos;
+    }
+    EXPECT_EQ(turnos, 4 * kFilasAnotables);
+    EXPECT_TRUE(controles.visible[Ventana::Ganador]);
+}
+
+}  // namespace
+}  // namespace quintara::prueba
