@@ -110,9 +110,6 @@ void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) {
 void ControlesVentanas::PermitirCierre(Ventana ventana, bool permitido) {
     const std::uint8_t bandera = permitido ? 1 : 0;
     switch (ventana) {
-        case Ventana::Principal:
-            Creada(v.fQuintara).juego().Estado.PermitirSalir = bandera;
-            break;
         case Ventana::Comenzar:
             Creada(v.fComenzar).PuedeCerrar = bandera;
             break;
@@ -122,8 +119,9 @@ void ControlesVentanas::PermitirCierre(Ventana ventana, bool permitido) {
         case Ventana::Ganador:
             Creada(v.fGanador).PuedeCerrar = bandera;
             break;
-        case Ventana::Opciones:
-            break;  // never lets itself be closed
+        case Ventana::Principal:  // the game keeps that flag itself: Estado.PermitirSalir
+        case Ventana::Opciones:   // never lets itself be closed
+            break;
     }
 }
 
