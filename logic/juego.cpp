@@ -18,9 +18,6 @@ constexpr int kPanelesArriba = 296;
 
 Juego::Juego(Controles& controles, Azar& azar, std::string dirBase)
     : controles_(controles), azar_(azar) {
-    Estado.PuedeTirar = 0;
-    Estado.DadosCargados = 0;
-    Estado.PermitirSalir = 0;
     Estado.DirBase = std::move(dirBase);
     for (int cara = 0; cara <= 6; ++cara)
         rutas_[cara] = Estado.DirBase + std::to_string(cara) + ".bm";
@@ -149,7 +146,6 @@ void Juego::TerminarJuego() {
 void Juego::NuevoJuego() {
     TerminarJuego();
     Opciones.JugadasAnotadas = 0;
-    Estado.JugadorActual.clear();
     controles_.Ocultar(Ventana::Principal);
     controles_.PermitirCierre(Ventana::Comenzar, false);
     controles_.Mostrar(Ventana::Comenzar);

@@ -51,8 +51,8 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
             Crear<QLineEdit>(this, {nombreJug.constData(), {176, arriba, 153, 25}, nullptr, caja});
         Jugs[i]->setReadOnly(true);
     }
-    Label2 = etiquetas[0], Label3 = etiquetas[1], Label4 = etiquetas[2], Label5 = etiquetas[3];
-    Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2], Jug4 = Jugs[3];
+    Label5 = etiquetas[3];
+    Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2];
 
     plataforma::Conectar(CantJugadores, &QComboBox::activated, this,
                          [this] { CantJugadoresChange(); });

@@ -20,8 +20,8 @@ class TfComenzar : public plataforma::Formulario {
     QLabel* Label1;
     QComboBox* CantJugadores;
     plataforma::BotonImagen* BitBtn1;
-    QLabel *Label2, *Label3, *Label4, *Label5;
-    QLineEdit *Jug1, *Jug2, *Jug3, *Jug4;
+    QLabel* Label5;
+    QLineEdit *Jug1, *Jug2, *Jug3;
     std::array<QLineEdit*, quintara::kAsientos> Jugs;
 
     std::uint8_t PuedeCerrar = 0;

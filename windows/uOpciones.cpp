@@ -13,7 +13,7 @@ namespace {
 
 struct OpcionDisenada {
     int fila;
-    QRadioButton* TfOpciones::*alias;
+    QRadioButton* TfOpciones::*alias;  // nullptr: reached only by its row
     Diseno diseno;
 };
 
@@ -59,12 +59,8 @@ void TfOpciones::CrearOpciones() {
         {kFilaFull,
          &TfOpciones::RadioButton2,
          {"RadioButton2", {18, 64, 100, 17}, leyenda(kFilaFull), l16}},
-        {kFilaPoquer,
-         &TfOpciones::RadioButton3,
-         {"RadioButton3", {18, 96, 100, 17}, leyenda(kFilaPoquer), l16}},
-        {kFilaQuintara,
-         &TfOpciones::RadioButton4,
-         {"RadioButton4", {18, 128, 100, 17}, leyenda(kFilaQuintara), l16}},
+        {kFilaPoquer, nullptr, {"RadioButton3", {18, 96, 100, 17}, leyenda(kFilaPoquer), l16}},
+        {kFilaQuintara, nullptr, {"RadioButton4", {18, 128, 100, 17}, leyenda(kFilaQuintara), l16}},
         {kQuintaraDoble.fila,
          &TfOpciones::RadioButton5,
          {"RadioButton5", {18, 156, 133, 17}, kQuintaraDoble.leyenda, {kComic, 15, true}}},
@@ -72,12 +68,8 @@ void TfOpciones::CrearOpciones() {
         {kFilaAl1 + 1,
          &TfOpciones::RadioButton8,
          {"RadioButton8", {184, 56, 80, 17}, " Al 2", l16}},
-        {kFilaAl1 + 2,
-         &TfOpciones::RadioButton9,
-         {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
-        {kFilaAl1 + 3,
-         &TfOpciones::RadioButton10,
-         {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
+        {kFilaAl1 + 2, nullptr, {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
+        {kFilaAl1 + 3, nullptr, {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
         {kFilaAl1 + 4,
          &TfOpciones::RadioButton11,
          {"RadioButton11", {184, 128, 80, 17}, " Al 5", l16}},
@@ -90,7 +82,7 @@ void TfOpciones::CrearOpciones() {
         QRadioButton* boton = Crear<plataforma::BotonRadio>(this, o.diseno);
         grupo_->addButton(boton, o.fila);
         opciones_[o.fila - 1] = boton;
-        this->*o.alias = boton;
+        if (o.alias) this->*o.alias = boton;
         const int fila = o.fila;
         // clicked, not toggled: checking an option from the game must not choose it.
         plataforma::Conectar(boton, &QRadioButton::clicked, this,

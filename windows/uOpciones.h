@@ -20,9 +20,9 @@ class TfOpciones : public plataforma::Formulario {
 
     QGroupBox* RadioGroup1;
     QGroupBox* RadioGroup2;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5;
-    QRadioButton *RadioButton7, *RadioButton8, *RadioButton9, *RadioButton10, *RadioButton11,
-        *RadioButton12;
+    // The options by name, where something reaches them by name; Opcion(fila) for all.
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton5;
+    QRadioButton *RadioButton7, *RadioButton8, *RadioButton11, *RadioButton12;
     plataforma::BotonImagen* BitBtn2;
     QLabel* Label1;
     QLineEdit* Edit1;

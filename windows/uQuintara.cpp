@@ -46,7 +46,8 @@ QFrame* CrearPanelModo(QWidget* padre, const Diseno& d, std::array<TextoPanel, 3
 }  // namespace
 
 tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
-    : Formulario(QStringLiteral("Quintara 1.1"), QSize(689, 540)), controles_(controles) {
+    : Formulario(QStringLiteral("Quintara 1.1"), QSize(kAncho, kAltoPlegado)),
+      controles_(controles) {
     setObjectName(QStringLiteral("fQuintara"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
     juego_ =
@@ -57,7 +58,6 @@ tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
     CrearPanelesModo();
     PopupMenu1 = CrearMenuAyuda(this);
     Conectar();
-    FijarCliente(QSize(kAncho, kAltoPlegado));
     Centrar();
 }
 
@@ -95,8 +95,7 @@ void tfQuintara::CrearMesa() {
         Dados[i] = Crear<Imagen>(Panel1, dados[i]);
         Dados[i]->FijarTransparente(true);
     }
-    DadoA = Dados[0], DadoB = Dados[1], DadoC = Dados[2], DadoD = Dados[3], DadoE = Dados[4];
-    for (Imagen* blanco : {DadoC, DadoD, DadoE}) blanco->CargarRecurso("dado_blanco");
+    for (int i = 2; i < quintara::kDados; ++i) Dados[i]->CargarRecurso("dado_blanco");  // C, D, E
 
     JUGAR = Crear<plataforma::BotonRapido>(
         this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, "cubilete"});
@@ -134,12 +133,13 @@ void tfQuintara::CrearPlanilla() {
     Texto->hide();
 }
 
+// Hidden until ComenzarJuego places them over the sheet.
 void tfQuintara::CrearPanelesModo() {
-    panel2Jugadores = CrearPanelModo(this, {"panel2Jugadores", {492, 280, 177, 257}},
+    panel2Jugadores = CrearPanelModo(this, {"panel2Jugadores", {0, 0, 177, 257}},
                                      {{{"Modo", {kComic, 48, true}},
                                        {"2", {"Pristina", 64, true}},
                                        {"Jugadores", {kComic, 35, true}}}});
-    Panel3Jugadores = CrearPanelModo(this, {"Panel3Jugadores", {520, 23, 89, 257}},
+    Panel3Jugadores = CrearPanelModo(this, {"Panel3Jugadores", {0, 0, 89, 257}},
                                      {{{"Modo", {kComic, 21, true}},
                                        {"3", {"Pristina", 64, true}},
                                        {"Jugadores", {kComic, 17, true}}}});

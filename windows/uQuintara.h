@@ -39,7 +39,6 @@ class tfQuintara : public plataforma::Formulario {
     plataforma::BotonImagen* BitBtn3;
     QFrame* Panel1;
     plataforma::Imagen* Image1;
-    plataforma::Imagen *DadoA, *DadoB, *DadoC, *DadoD, *DadoE;
     std::array<plataforma::Imagen*, quintara::kDados> Dados;
     plataforma::BotonRapido* JUGAR;
     plataforma::Imagen* Image2;

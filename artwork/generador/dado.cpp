@@ -22,10 +22,7 @@ namespace {
 
 // Classic pip places on a 3 × 3 grid (0, 1, 2 per axis).
 std::vector<QPointF> sitios(int puntos) {
-    const QPointF tl(0, 0), tc(1, 0), tr(2, 0), ml(0, 1), c(1, 1), mr(2, 1), bl(0, 2), bc(1, 2),
-        br(2, 2);
-    (void)tc;
-    (void)bc;
+    const QPointF tl(0, 0), tr(2, 0), ml(0, 1), c(1, 1), mr(2, 1), bl(0, 2), br(2, 2);
     switch (puntos) {
         case 1:
             return {c};

@@ -67,8 +67,7 @@ void EscribirCaras(const QString& carpeta) {
 }
 
 Mesa::Mesa() : anterior_(QDir::currentPath()) {
-    static const bool instalado = (previo = qInstallMessageHandler(SinAvisosDePlataforma), true);
-    Q_UNUSED(instalado);
+    if (!previo) previo = qInstallMessageHandler(SinAvisosDePlataforma);  // once per program
     EscribirCaras(dir_.path());
     EscribirLetras(dir_.path(),
                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "errores.h"
 #include "mensajes.h"
 
 namespace plataforma {
@@ -22,9 +21,7 @@ void Avisar(const char* texto) noexcept {
 void Ejecutar(const std::function<void()>& accion) noexcept {
     try {
         accion();
-    } catch (const quintara::ErrorPlataforma& error) {
-        Avisar(error.what());
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) {  // the game's ErrorPlataforma among them
         Avisar(error.what());
     } catch (...) {
         Avisar("Unknown exception");
