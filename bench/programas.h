@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "version.h"
+
 struct Programa {
     std::string nombre;   // as printed
     std::string ruta;     // relative to `carpeta`, or absolute
@@ -13,7 +15,7 @@ struct Programa {
 };
 
 inline Programa ElJuego(const std::string& build) {
-    return {"Quintara", "../windows/quintara", build + "/juego", "Quintara 1.1"};
+    return {"Quintara", "../windows/quintara", build + "/juego", "Quintara " QUINTARA_VERSION};
 }
 
 inline Programa LaVentanaVacia(const std::string& build) {

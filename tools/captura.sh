@@ -37,7 +37,7 @@ capturar() {
 # A click at client point x, y of a window.
 pulsar() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
 
-principal=$(ventana '^Quintara 1\.1$')
+principal=$(ventana "^Quintara $(sed 's/\./\\./g' "$build/version")\$")
 sleep 1
 
 pulsar "$principal" 194 272        # "Activar Mensajes" off: no announcement boxes to dismiss

@@ -35,11 +35,11 @@ appstreamcli validate --no-net "$prefijo/share/metainfo/$id.metainfo.xml" >/dev/
 cd "$tmp"
 xvfb-run -a sh -c '
   "$1/bin/quintara" & pid=$!
-  if ! timeout 20 xdotool search --sync --onlyvisible --name "^Quintara 1.1$" >/dev/null; then
+  if ! timeout 20 xdotool search --sync --onlyvisible --name "^Quintara $2\$" >/dev/null; then
     kill $pid; echo "FAIL: no main window" >&2; exit 1
   fi
   dir=$(readlink /proc/$pid/cwd)
   kill $pid
   [ "$dir" = "$1/share/quintara" ] || { echo "FAIL: started in $dir" >&2; exit 1; }
-' sh "$prefijo"
+' sh "$prefijo" "$(sed 's/\./\\./g' "$build/version")"
 echo "installed game: ok"

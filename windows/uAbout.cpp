@@ -5,6 +5,7 @@
 #include "escritorio.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
+#include "version.h"
 
 using plataforma::Crear;
 using plataforma::Imagen;
@@ -44,7 +45,8 @@ TfAbout::TfAbout(quintara::Controles& controles)
 
 void TfAbout::CrearEtiquetas() {
     Label1 = Crear<QLabel>(this, {"Label1", {368, 24, 0, 0}, "Quintara!!", {kComic, 35, true}});
-    Label2 = Crear<QLabel>(this, {"Label2", {408, 72, 0, 0}, "Version 1.1", {kComic, 19}});
+    Label2 =
+        Crear<QLabel>(this, {"Label2", {408, 72, 0, 0}, "Version " QUINTARA_VERSION, {kComic, 19}});
     Label9 = Crear<QLabel>(
         this, {"Label9", {336, 280, 0, 0}, "Si encuentra algun Bug, (Cosa que dudo", {kComic, 15}});
     Label4 = Crear<QLabel>(

@@ -22,6 +22,8 @@ QString MensajeCampo(const QString& campo) {
 
 }  // namespace
 
+// The title names an older release on purpose: it is part of the game as
+// players know it, not the release number (version.h).
 TfComenzar::TfComenzar(quintara::Juego& juego)
     : Formulario(QString::fromUtf8("Quintara 1.0!!    -    Comenzar el Juego"), QSize(339, 165),
                  {.encima = true}),

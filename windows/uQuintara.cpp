@@ -7,6 +7,7 @@
 #include "menu_ayuda.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
+#include "version.h"
 
 using plataforma::Crear;
 using plataforma::Diseno;
@@ -46,7 +47,7 @@ QFrame* CrearPanelModo(QWidget* padre, const Diseno& d, std::array<TextoPanel, 3
 }  // namespace
 
 tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
-    : Formulario(QStringLiteral("Quintara 1.1"), QSize(kAncho, kAltoPlegado)),
+    : Formulario(QStringLiteral("Quintara " QUINTARA_VERSION), QSize(kAncho, kAltoPlegado)),
       controles_(controles) {
     setObjectName(QStringLiteral("fQuintara"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));

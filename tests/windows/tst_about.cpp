@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "mesa_ventanas.h"
+#include "version.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void TstAbout::Diseno() {
         escritorio = a.Label1->palette().color(QPalette::Window);
     const Rotulo rotulos[] = {
         {"Label1", {368, 24}, "Quintara!!", 35, true, blanco, escritorio},
-        {"Label2", {408, 72}, "Version 1.1", 19, false, blanco, escritorio},
+        {"Label2", {408, 72}, "Version " QUINTARA_VERSION, 19, false, blanco, escritorio},
         {"Label9", {336, 280}, "Si encuentra algun Bug, (Cosa que dudo", 15, false, blanco, negro},
         {"Label4", {352, 312}, "Mucho), o por cualquier consulta,", 15, false, blanco, negro},
         {"Label10", {336, 344}, "por favor escriba a esta dirección :", 15, false, blanco, negro},

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "mesa_ventanas.h"
+#include "version.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void TstCoreografia::VentanasDeArranque() {
     Mesa m;
     QCOMPARE(Visibles(m), kPrincipal);
     const QList<std::pair<plataforma::Formulario*, QString>> titulos = {
-        {&m.app->fQuintara(), "Quintara 1.1"},
+        {&m.app->fQuintara(), "Quintara " QUINTARA_VERSION},
         {&m.app->fComenzar(), "Quintara 1.0!!    -    Comenzar el Juego"},
         {&m.app->fAbout(), "Acerca De..."},
         {&m.app->fOpciones(), "Que desea Hacer?"},

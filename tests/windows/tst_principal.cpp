@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "mesa_ventanas.h"
+#include "version.h"
 
 class TstPrincipal : public QObject {
     Q_OBJECT
@@ -25,7 +26,7 @@ class TstPrincipal : public QObject {
 void TstPrincipal::ArrancaPlegadaYSinJuego() {
     Mesa m;
     QCOMPARE(m.p().size(), QSize(456, 296));
-    QCOMPARE(m.p().windowTitle(), QStringLiteral("Quintara 1.1"));
+    QCOMPARE(m.p().windowTitle(), QStringLiteral("Quintara " QUINTARA_VERSION));
     QVERIFY(m.p().MJ->isChecked());
     QVERIFY(!m.p().BitBtn6->isEnabled());
     QVERIFY(m.p().Dado(0)->Picture().isNull());
