@@ -5,7 +5,7 @@ paquetes=(
   cmake g++ make pkgconf
   qt6-base-dev fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool desktop-file-utils appstream dpkg-dev
 )
 faltan=()

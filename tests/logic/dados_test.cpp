@@ -127,7 +127,8 @@ TEST_P(CargadosTest, DieTakesItsSourceValueOnAZeroChance) {
     Mesa mesa;
     mesa.controles.mensajesActivos = false;
     mesa.Comenzar2();
-    for (int d = 0; d < kDados; ++d) mesa.juego.Estado.ValorDado[d] = caso.anteriores[d];
+    for (int d = 0; d < kDados; ++d)
+        mesa.juego.Estado.ValorDado[d] = static_cast<std::uint8_t>(caso.anteriores[d]);
     mesa.juego.Estado.UltimoBoton = "Der";
     mesa.azar.guion.assign(caso.guion.begin(), caso.guion.end());
     mesa.juego.Tirar();
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
               {6, 4, 4, 4, 3}},
         // No zero chance: every die keeps its drawn face.
         Carga{"SinSuerte", {1, 1, 1, 4, 6}, {0, 1, 1, 2, 2, 1, 3, 2, 4, 1}, {1, 2, 3, 4, 5}}),
-    [](const auto& info) { return info.param.nombre; });
+    [](const auto& prueba) { return prueba.param.nombre; });
 
 TEST(CargadosTest, ModeStartsOffAndOnceOnStaysOnForTheRun) {
     Mesa mesa;

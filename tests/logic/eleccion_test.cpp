@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, "1"}, {2, "2"}, {4, "4"}, {6, "6"}, {11, "0"}},
                      0,
                      "0"}),
-    [](const auto& info) { return info.param.nombre; });
+    [](const auto& prueba) { return prueba.param.nombre; });
 
 struct Opcion {
     int fila;
@@ -105,7 +105,7 @@ TEST_P(ElegirOpcionTest, ShowsWhatTheRowWouldScore) {
     mesa.juego.Tabla.PonerCelda(1, kFilaQuintara, caso.quintara);
     mesa.juego.Estado.ValorDado = {3, 3, 5, 6, 3};
     mesa.juego.AbrirEleccion();
-    mesa.juego.Estado.TipoJugada = caso.tipo;
+    mesa.juego.Estado.TipoJugada = static_cast<std::uint8_t>(caso.tipo);
     mesa.juego.Estado.PuntosJugada = caso.puntosJugada;
     mesa.juego.Opciones.HayEleccion = 0;
     mesa.juego.ElegirOpcion(caso.fila);

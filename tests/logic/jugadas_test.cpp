@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Deteccion{"ParYEscaleraCorta", {1, 1, 2, 3, 4}, false, false, 8, 0, ""},
         Deteccion{"DosPares", {1, 1, 3, 3, 6}, true, false, 8, 0, ""},
         Deteccion{"Trio", {6, 6, 6, 1, 2}, false, false, 8, 0, ""}),
-    [](const auto& info) { return info.param.nombre; });
+    [](const auto& prueba) { return prueba.param.nombre; });
 
 // A throw that finds nothing keeps the code of an earlier throw of the turn,
 // with 0 points; a used row keeps it too.

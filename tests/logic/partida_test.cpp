@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{11}, {}, {7}, {}},
                 {268, 468, 443, 468},
                 "El Ganador es Beto con 468 puntos."}),
-    [](const auto& info) { return info.param.nombre; });
+    [](const auto& prueba) { return prueba.param.nombre; });
 
 TEST(PartidaTest, ANewGameAfterTheWinnerStartsFromAnEmptyTally) {
     Mesa mesa;

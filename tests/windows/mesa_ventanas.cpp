@@ -105,7 +105,7 @@ void Mesa::ElegirCantidad(int cantidad) {
 
 void Mesa::Comenzar(const QStringList& nombres) {
     Click(p().NuevoJuego);
-    ElegirCantidad(nombres.size());
+    ElegirCantidad(static_cast<int>(nombres.size()));
     TfComenzar& f = app->fComenzar();
     for (int i = 0; i < nombres.size(); ++i) {
         f.Jugs[i]->clear();

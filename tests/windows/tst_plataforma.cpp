@@ -64,7 +64,7 @@ void TstPlataforma::CargarBitmap_data() {
 
     const QByteArray bueno = BitmapValido();
     QByteArray declaraDeMas = bueno;
-    const quint32 mayor = bueno.size() + 100;
+    const auto mayor = static_cast<quint32>(bueno.size() + 100);
     memcpy(declaraDeMas.data() + 2, &mayor, 4);
     QByteArray sinTamano = bueno;
     memset(sinTamano.data() + 2, 0, 4);
