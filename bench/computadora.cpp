@@ -115,10 +115,10 @@ int main(int argc, char* argv[]) {
     quintara::prueba::TotalesSolitarios(1000, 7, cronometrada);
     const double p99 = Percentil(cronometrada.ms, 99);
     std::printf(
-        "  decision, %zu over 2,000 games: p50 %.4f, p99 %.4f, max %.3f ms (target p99 < 1"
-        " ms)\n",
-        cronometrada.ms.size(), Percentil(cronometrada.ms, 50), p99,
-        Percentil(cronometrada.ms, 100));
+        "  decision, %zu over 2,000 games: p50 %.2f, p99 %.2f, max %.0f µs (target p99 <"
+        " 1 ms); the first of a run also waits for the table\n",
+        cronometrada.ms.size(), Percentil(cronometrada.ms, 50) * 1000, p99 * 1000,
+        Percentil(cronometrada.ms, 100) * 1000);
     bien = bien && p99 < 1;
     std::printf("  %s; %s\n", bien ? "all met" : "SOME MISSED", Carga().c_str());
     return bien ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "optima.h"
 
+#include <algorithm>
 #include <array>
 
 #include "manos.h"

@@ -112,50 +112,49 @@ struct Clara {
     const char* tirar;
 };
 
-class PosicionClaraTest : public ::testing::TestWithParam<Clara> {};
-
-TEST_P(PosicionClaraTest, TakesTheObviousChoice) {
-    const Clara& caso = GetParam();
-    Mesa mesa;
-    mesa.controles.mensajesActivos = false;
-    mesa.Comenzar2();
-    for (int fila = 1; fila <= kFilasAnotables; ++fila)
-        if (!caso.abiertas.empty() && std::ranges::count(caso.abiertas, fila) == 0)
-            mesa.juego.Tabla.PonerCelda(1, fila, "0");
-    for (const auto& [caras, marcar] : caso.tiros) mesa.Tirar(caras, marcar);
-    const Decision d = EstrategiaOptima().Decidir(PosicionDe(mesa.juego));
-    EXPECT_EQ(d.fila, caso.fila);
-    EXPECT_EQ(d.tirar, Tirar(caso.tirar));
-}
-
 const std::vector<int> kTodasMenosQuintara{1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
 
-INSTANTIATE_TEST_SUITE_P(
-    Posiciones, PosicionClaraTest,
-    ::testing::Values(
-        Clara{"QuintaraServidaTakes100", {}, {{{4, 4, 4, 4, 4}, ""}}, kFilaQuintara, ""},
-        Clara{"QuintaraOnTheLastThrowTakes50",
-              {},
-              {{{2, 2, 1, 3, 4}, ""}, {{2, 2, 2, 2, 5}, "CDE"}, {{2, 2, 2, 2, 2}, "E"}},
-              kFilaQuintara,
-              ""},
-        Clara{"EscaleraServidaWhenOnlyItIsLeft", {7}, {{{1, 2, 3, 4, 5}, ""}}, kFilaEscalera, ""},
-        Clara{"FullServidoWhenOnlyItIsLeft", {8}, {{{2, 2, 5, 5, 5}, ""}}, kFilaFull, ""},
-        Clara{"PoquerServidoWhenOnlyItIsLeft", {9}, {{{3, 3, 1, 3, 3}, ""}}, kFilaPoquer, ""},
-        Clara{"FiveOfAKindWithQuintaraUsedTakesTheDouble",
-              kTodasMenosQuintara,
-              {{{5, 5, 5, 5, 5}, ""}},
-              kFilaQuintaraDbl,
-              ""},
-        // The code of the first throw stays when the second records nothing.
-        Clara{"AFiveOfAKindThrownAwayStillPaysTheDouble",
-              {6, kFilaQuintaraDbl},
-              {{{5, 5, 5, 5, 5}, ""}, {{1, 2, 3, 4, 6}, "ABCDE"}},
-              kFilaQuintaraDbl,
-              ""},
-        Clara{"OnlyAl6LeftThrowsAllButTheSixes", {6}, {{{6, 1, 6, 2, 3}, ""}}, 0, "BDE"},
-        Clara{"OnlyPoquerLeftKeepsTheThreeOfAKind", {9}, {{{4, 1, 4, 2, 4}, ""}}, 0, "BD"}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+const Clara kClaras[] = {
+    {"Quintara servida takes 100", {}, {{{4, 4, 4, 4, 4}, ""}}, kFilaQuintara, ""},
+    {"Quintara on the last throw takes 50",
+     {},
+     {{{2, 2, 1, 3, 4}, ""}, {{2, 2, 2, 2, 5}, "CDE"}, {{2, 2, 2, 2, 2}, "E"}},
+     kFilaQuintara,
+     ""},
+    {"Escalera servida when only it is left", {7}, {{{1, 2, 3, 4, 5}, ""}}, kFilaEscalera, ""},
+    {"Full servido when only it is left", {8}, {{{2, 2, 5, 5, 5}, ""}}, kFilaFull, ""},
+    {"Poquer servido when only it is left", {9}, {{{3, 3, 1, 3, 3}, ""}}, kFilaPoquer, ""},
+    {"five of a kind with Quintara used takes the double",
+     kTodasMenosQuintara,
+     {{{5, 5, 5, 5, 5}, ""}},
+     kFilaQuintaraDbl,
+     ""},
+    // The code of the first throw stays when the second records nothing.
+    {"a five of a kind thrown away still pays the double",
+     {6, kFilaQuintaraDbl},
+     {{{5, 5, 5, 5, 5}, ""}, {{1, 2, 3, 4, 6}, "ABCDE"}},
+     kFilaQuintaraDbl,
+     ""},
+    {"only Al 6 left throws all but the sixes", {6}, {{{6, 1, 6, 2, 3}, ""}}, 0, "BDE"},
+    {"only Poquer left keeps the three of a kind", {9}, {{{4, 1, 4, 2, 4}, ""}}, 0, "BD"},
+};
+
+// One test for the whole table: each process that runs one builds the table.
+TEST(EstrategiaOptima, TakesTheObviousChoiceInClearPositions) {
+    for (const Clara& caso : kClaras) {
+        SCOPED_TRACE(caso.nombre);
+        Mesa mesa;
+        mesa.controles.mensajesActivos = false;
+        mesa.Comenzar2();
+        for (int fila = 1; fila <= kFilasAnotables; ++fila)
+            if (!caso.abiertas.empty() && std::ranges::count(caso.abiertas, fila) == 0)
+                mesa.juego.Tabla.PonerCelda(1, fila, "0");
+        for (const auto& [caras, marcar] : caso.tiros) mesa.Tirar(caras, marcar);
+        const Decision d = EstrategiaOptima().Decidir(PosicionDe(mesa.juego));
+        EXPECT_EQ(d.fila, caso.fila);
+        EXPECT_EQ(d.tirar, Tirar(caso.tirar));
+    }
+}
 
 TEST(EstrategiaOptima, ItsGamesThroughTheLogicAverageWhatTheTablePromises) {
     const EstrategiaOptima estrategia;
