@@ -65,7 +65,7 @@ TEST(EstrategiaOptima, OnlyAl6LeftKeepsTheSixes) {
 TEST(EstrategiaOptima, OnlyQuintaraLeftIsWorthItsChanceServedOrNot) {
     const double servida = 6.0 / 7776;
     const double chance = ChanceQuintara(0, 3);
-    EXPECT_NEAR(chance, 2783176.0 / 60466176, 1e-12);  // the classic figure, ≈ 4.6 %
+    EXPECT_NEAR(chance, 2783176.0 / 60466176, 1e-12);  // out of 6^10 ways, ≈ 4.6 %
     EXPECT_NEAR(Tabla().Restante(SoloAbiertas({kFilaQuintara})),
                 100 * servida + 50 * (chance - servida), 1e-9);
 }
