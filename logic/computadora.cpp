@@ -13,15 +13,10 @@ bool Usada(const PosicionTurno& p, int fila) { return (p.filasUsadas >> (fila - 
 }  // namespace
 
 int PuntosSiAnota(const PosicionTurno& p, int fila) {
-    if (fila >= kFilaAl1 && fila <= kFilaAl6)
-        return fila * static_cast<int>(std::count(p.dados.begin(), p.dados.end(), fila));
-    if (fila == kQuintaraDoble.fila)
-        return EsCodigo(p.tipoJugada, kQuintara) && !Usada(p, kQuintaraDoble.fila) &&
-                       Usada(p, kQuintara.fila)
-                   ? kQuintaraDoble.puntos
-                   : 0;
-    const ReglaJugada* regla = ReglaDeFila(fila);
-    return regla && EsCodigo(p.tipoJugada, *regla) ? p.puntosJugada : 0;
+    if (fila >= kFilaAl1 && fila <= kFilaAl6) return SumaDe(p.dados, fila);
+    return PuntosDeJugada(
+        fila, p.tipoJugada, p.puntosJugada,
+        PagaQuintaraDoble(p.tipoJugada, Usada(p, kQuintara.fila), Usada(p, kQuintaraDoble.fila)));
 }
 
 Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {

@@ -69,15 +69,13 @@ void Juego::ElegirOpcion(int fila) {
     std::string puntos = "0";
     if (fila >= kFilaAl1 && fila <= kFilaAl6) {
         puntos = std::to_string(Estado.SumaPorNumero[fila]);
-    } else if (fila == kQuintaraDoble.fila) {
-        Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
-        if (PagaQuintaraDoble()) {
-            Estado.PuntosJugada = kQuintaraDoble.puntos;
-            puntos = std::to_string(kQuintaraDoble.puntos);
-        }
-    } else if (const ReglaJugada* regla = ReglaDeFila(fila);
-               regla && EsCodigo(Estado.TipoJugada, *regla)) {
-        puntos = std::to_string(Estado.PuntosJugada);
+    } else {
+        const bool doble = fila == kQuintaraDoble.fila;
+        if (doble) Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
+        const int valor = PuntosDeJugada(fila, Estado.TipoJugada, Estado.PuntosJugada,
+                                         doble && PagaQuintaraDoble());
+        if (doble && valor != 0) Estado.PuntosJugada = valor;  // the 200 it pays
+        puntos = std::to_string(valor);
     }
     Opciones.FilaElegida = fila;
     controles_.MostrarPuntaje(puntos);
@@ -87,9 +85,9 @@ void Juego::ElegirOpcion(int fila) {
 // Five of a kind this turn, the Quintara row used (even by a 0) and the
 // Quintara Doble row still open, for the seat ColumnaJugador names.
 bool Juego::PagaQuintaraDoble() const {
-    return EsCodigo(Estado.TipoJugada, kQuintara) &&
-           CeldaLibre(Opciones.ColumnaJugador, kQuintaraDoble.fila) &&
-           !CeldaLibre(Opciones.ColumnaJugador, kQuintara.fila);
+    return quintara::PagaQuintaraDoble(Estado.TipoJugada,
+                                       !CeldaLibre(Opciones.ColumnaJugador, kQuintara.fila),
+                                       !CeldaLibre(Opciones.ColumnaJugador, kQuintaraDoble.fila));
 }
 
 void Juego::Seguir() {

@@ -13,10 +13,10 @@ void Juego::DetectarJugada() {
     // unless the rule says otherwise; a throw that counts nothing leaves the
     // code of an earlier throw of the turn.
     const ReglaJugada* regla = CombinacionDe(Estado.ValorDado);
-    if (regla && (regla->aunConFilaUsada || CeldaLibre(Estado.ColumnaActual, regla->fila))) {
+    if (regla && SeRegistra(*regla, !CeldaLibre(Estado.ColumnaActual, regla->fila))) {
         if (controles_.MensajesActivos())
             controles_.Mensaje(AnuncioDe(*regla, primerTiro, Estado.JugadorActual));
-        Estado.TipoJugada = static_cast<std::uint8_t>(regla->codigo + (primerTiro ? 1 : 0));
+        Estado.TipoJugada = CodigoDe(*regla, primerTiro);
         Estado.PuntosJugada = PuntosDe(*regla, primerTiro);
     }
     if (Estado.TirosRestantes == 0) AbrirEleccion();

@@ -33,6 +33,16 @@ const ReglaJugada* ReglaDeCodigo(int tipo) {
     return nullptr;
 }
 
+int SumaDe(const std::array<std::uint8_t, kDados>& valores, int numero) {
+    return numero * static_cast<int>(std::count(valores.begin(), valores.end(), numero));
+}
+
+int PuntosDeJugada(int fila, int tipo, std::int32_t puntosJugada, bool pagaDoble) {
+    if (fila == kQuintaraDoble.fila) return pagaDoble ? kQuintaraDoble.puntos : 0;
+    const ReglaJugada* regla = ReglaDeFila(fila);
+    return regla && EsCodigo(tipo, *regla) ? puntosJugada : 0;
+}
+
 int PuntosDe(const ReglaJugada& regla, bool servida) {
     return servida ? regla.puntosServida : regla.puntos;
 }

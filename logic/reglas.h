@@ -61,6 +61,32 @@ constexpr bool EsCodigo(int tipo, const ReglaJugada& regla) {
     return tipo == regla.codigo || tipo == regla.codigo + 1;
 }
 
+// The code a combination records: plain, or servida on the turn's first throw.
+constexpr std::uint8_t CodigoDe(const ReglaJugada& regla, bool servida) {
+    return static_cast<std::uint8_t>(regla.codigo + (servida ? 1 : 0));
+}
+
+// Whether dice that make `regla` record it for a player who has (not) used its
+// row. A throw that records nothing leaves the code of an earlier throw of the
+// turn, with 0 points.
+constexpr bool SeRegistra(const ReglaJugada& regla, bool filaUsada) {
+    return regla.aunConFilaUsada || !filaUsada;
+}
+
+// Quintara Doble pays while the turn's code is five of a kind, its own row is
+// still empty and the Quintara row is used (even by a 0).
+constexpr bool PagaQuintaraDoble(int tipo, bool quintaraUsada, bool dobleUsada) {
+    return EsCodigo(tipo, kQuintara) && quintaraUsada && !dobleUsada;
+}
+
+// What a number row scores: the sum of the dice showing `numero`.
+int SumaDe(const std::array<std::uint8_t, kDados>& valores, int numero);
+
+// What the option of a combination row or of Quintara Doble (rows 7..11) shows
+// in the scoring choice: the last throw's points when the turn's code is the
+// row's; 200 for Quintara Doble when `pagaDoble` (PagaQuintaraDoble); else 0.
+int PuntosDeJugada(int fila, int tipo, std::int32_t puntosJugada, bool pagaDoble);
+
 // The combination five values make, whatever the sheet says; nullptr when none.
 // Values are 1..6 (a die never thrown, 0, makes nothing).
 const ReglaJugada* CombinacionDe(const std::array<std::uint8_t, kDados>& valores);

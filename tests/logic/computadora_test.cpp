@@ -5,47 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "mesa.h"
+#include "turno_computadora.h"
 
 namespace quintara::prueba {
 namespace {
-
-// Plays the current player's turn by SiguientePaso until the turn passes on.
-// Returns the operations it took; a turn that never ends fails the caller.
-int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia& estrategia) {
-    const std::string jugador = juego.Estado.JugadorActual;
-    const int anotadas = juego.Opciones.JugadasAnotadas;
-    for (int pasos = 1; pasos <= 40; ++pasos) {
-        int marcada = 0;
-        for (int fila = 1; fila <= kFilasAnotables; ++fila)
-            if (controles.opcionMarcada[fila]) marcada = fila;
-        const Paso paso =
-            SiguientePaso(juego, estrategia, controles.visible[Ventana::Opciones], marcada);
-        switch (paso.accion) {
-            case Accion::MarcarDado:
-                juego.MarcarDado(paso.valor);
-                break;
-            case Accion::Tirar:
-                juego.Tirar();
-                break;
-            case Accion::AnotarPuntaje:
-                juego.AbrirEleccion();
-                break;
-            case Accion::ElegirOpcion:
-                controles.MarcarOpcion(paso.valor, true);
-                juego.ElegirOpcion(paso.valor);
-                break;
-            case Accion::Seguir:
-                juego.Seguir();
-                break;
-            case Accion::Ninguna:
-                return -1;
-        }
-        if (juego.Opciones.JugadasAnotadas != anotadas || juego.Estado.JugadorActual != jugador ||
-            !juego.JuegoEnCurso())
-            return pasos;
-    }
-    return -1;
-}
 
 TEST(Computadora, PointsItExpectsAreThoseTheScoringDialogShows) {
     // Random positions of real turns, each open row chosen in the dialog.
