@@ -1,8 +1,11 @@
-// Complete four-player games played through the game logic with controls that
-// draw nothing, and a fixed-seed generator: one item per complete game.
+// Complete games played through the game logic: four players with controls
+// that draw nothing and a fixed-seed generator, and two players each playing
+// the tests' reference game. One item per complete game.
 #include <benchmark/benchmark.h>
 
 #include "juego.h"
+#include "mesa.h"
+#include "partida_referencia.h"
 
 namespace {
 
@@ -84,6 +87,28 @@ void PartidasDeCuatro(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PartidasDeCuatro);
+
+// The same scripted throws every game, on the tests' stand-in controls.
+void PartidaDeReferencia(benchmark::State& state) {
+    quintara::prueba::Mesa mesa;
+    mesa.controles.mensajesActivos = false;
+    const std::string total = std::to_string(quintara::prueba::kTotalReferencia);
+    for (auto _ : state) {
+        mesa.Comenzar2();
+        for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+            for (int asiento = 1; asiento <= 2; ++asiento) {
+                mesa.Tirar(quintara::prueba::TurnoDeReferencia(fila).caras);
+                mesa.Anotar(fila);
+            }
+        }
+        if (mesa.Celda(1, quintara::kFilaTotales) != total) state.SkipWithError("not 468");
+        mesa.juego.ContinuarTrasGanador();
+        mesa.controles.historia.clear();  // recorded calls would pile up over the run
+        mesa.azar.pedidos.clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PartidaDeReferencia);
 
 }  // namespace
 

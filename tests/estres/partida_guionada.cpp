@@ -2,13 +2,11 @@
 
 #include <QTest>
 
-#include "mesa_ventanas.h"
+#include "partida_referencia.h"
 
 std::vector<Caras> TurnosFuertes() {
     std::vector<Caras> t;
-    for (int n = 1; n <= 6; ++n) t.push_back({n, n, n, n % 6 + 1, (n + 1) % 6 + 1});
-    t.insert(t.end(),
-             {{1, 2, 3, 4, 5}, {2, 2, 2, 5, 5}, {3, 3, 3, 3, 6}, {4, 4, 4, 4, 4}, {6, 6, 6, 6, 6}});
+    for (const auto& turno : quintara::prueba::kPartidaReferencia) t.push_back(turno.caras);
     return t;
 }
 
@@ -16,11 +14,11 @@ std::vector<Caras> TurnosIguales(const Caras& caras) {
     return std::vector<Caras>(quintara::kFilasAnotables, caras);
 }
 
-void JugarTurno(Mesa& m, const Caras& caras) {
+Fallo JugarTurno(Mesa& m, const Caras& caras) {
     m.Tirar(caras);
     TfOpciones& o = m.app->fOpciones();
     m.Click(m.p().BitBtn6);
-    QVERIFY(o.isVisible());
+    if (!o.isVisible()) return QStringLiteral("\"Anotar Puntaje\" did not open the dialog");
     bool elegida = false;
     for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
         elegida = elegida || o.Opcion(fila)->isChecked();
@@ -29,24 +27,31 @@ void JugarTurno(Mesa& m, const Caras& caras) {
         m.Click(o.Opcion(fila));
         elegida = true;
     }
-    QVERIFY(elegida);
+    if (!elegida) return QStringLiteral("no open row to score");
     m.Click(o.BitBtn1);
-    QVERIFY(!o.isVisible());
+    if (o.isVisible()) return QStringLiteral("\"&Seguir\" left the dialog open");
+    return {};
 }
 
-void JugarPartida(Mesa& m, const std::vector<Caras>& asiento1, const std::vector<Caras>& asiento2,
-                  int desde, const std::function<void(int)>& antesDeCadaTurno) {
+Fallo JugarPartida(Mesa& m, const std::vector<Caras>& asiento1, const std::vector<Caras>& asiento2,
+                   int desde, const std::function<void(int)>& antesDeCadaTurno) {
     const int turnos = static_cast<int>(asiento1.size() + asiento2.size());
     for (int t = desde; t < turnos; ++t) {
+        const QString turno = QStringLiteral("turn %1: ").arg(t);
         if (antesDeCadaTurno) antesDeCadaTurno(t);
+        if (QTest::currentTestFailed()) return turno + "a check before it failed";
         const int anotadas = m.juego().Opciones.JugadasAnotadas;
-        JugarTurno(m, (t % 2 == 0 ? asiento1 : asiento2)[t / 2]);
-        if (QTest::currentTestFailed()) return;
+        const auto& caras = (t % 2 == 0 ? asiento1 : asiento2)[static_cast<std::size_t>(t / 2)];
+        if (Fallo fallo = JugarTurno(m, caras); !fallo.isEmpty()) return turno + fallo;
         // The score counted: one more, or the game is over.
         const bool ultimo = t == turnos - 1;
-        QCOMPARE(m.juego().Opciones.JugadasAnotadas, ultimo ? 0 : anotadas + 1);
-        QCOMPARE(m.app->fGanador().isVisible(), ultimo);
+        const int contadas = m.juego().Opciones.JugadasAnotadas;
+        if (contadas != (ultimo ? 0 : anotadas + 1))
+            return turno + QStringLiteral("%1 scores counted after %2").arg(contadas).arg(anotadas);
+        if (m.app->fGanador().isVisible() != ultimo)
+            return turno + (ultimo ? "no winner screen" : "a winner screen before the end");
     }
+    return {};
 }
 
 QString Total(Mesa& m, int asiento) {

@@ -7,20 +7,21 @@
 #include <functional>
 #include <vector>
 
-class Mesa;
+#include "mesa_ventanas.h"
 
 using Caras = std::vector<int>;
 
-// Seat 2's game worth 468: three of each number, then every combination
-// served, the last Quintara going to "Quintara Dbl.".
+// The reference game's throws (468 points).
 std::vector<Caras> TurnosFuertes();
 // Eleven throws of the same faces.
 std::vector<Caras> TurnosIguales(const Caras& caras);
 
-void JugarTurno(Mesa& m, const Caras& caras);
+[[nodiscard]] Fallo JugarTurno(Mesa& m, const Caras& caras);
 // Plays the rest of a game, seat 1 and seat 2 taking turns from `desde` on,
-// until the winner screen. `antesDeCadaTurno` runs before every turn.
-void JugarPartida(Mesa& m, const std::vector<Caras>& asiento1, const std::vector<Caras>& asiento2,
-                  int desde = 0, const std::function<void(int turno)>& antesDeCadaTurno = {});
+// until the winner screen. `antesDeCadaTurno` runs before every turn; a check
+// that fails in it stops the game there.
+[[nodiscard]] Fallo JugarPartida(Mesa& m, const std::vector<Caras>& asiento1,
+                                 const std::vector<Caras>& asiento2, int desde = 0,
+                                 const std::function<void(int turno)>& antesDeCadaTurno = {});
 
 QString Total(Mesa& m, int asiento);  // as the sheet shows it

@@ -111,8 +111,7 @@ void TstDatosMalos::CaraQueFalla() {
         m.azar.guion.clear();
     };
     const auto sinTres = TurnosIguales({1, 2, 4, 5, 6});
-    JugarPartida(m, sinTres, sinTres, 0, antes);
-    if (QTest::currentTestFailed()) return;
+    SIN_FALLO(JugarPartida(m, sinTres, sinTres, 0, antes));
     QCOMPARE(m.app->fGanador().windowTitle(), QStringLiteral("El Ganador es Ana con 18 puntos."));
     QCOMPARE(Total(m, 2), QStringLiteral("18"));
     Continuar(m);
@@ -145,8 +144,7 @@ void TstDatosMalos::BlancoQueFalla() {
         m.buzon.Vaciar();
     };
     const auto iguales = TurnosIguales({1, 2, 3, 4, 6});
-    JugarPartida(m, iguales, iguales, 0, antes);
-    if (QTest::currentTestFailed()) return;
+    SIN_FALLO(JugarPartida(m, iguales, iguales, 0, antes));
     QCOMPARE(VecesQue(m.buzon.Todos(), mensaje), 1);
     QCOMPARE(m.app->fGanador().windowTitle(), QStringLiteral("El Ganador es Ana con 16 puntos."));
     m.buzon.Vaciar();
@@ -213,8 +211,7 @@ void TstDatosMalos::Ganador() {
     QCOMPARE(c.Jug2->text(), nombre);
     QTest::keyClick(c.Jug2, Qt::Key_Return);
     QCOMPARE(m.juego().Estado.Jugadores[1], nombre.toStdString());
-    JugarPartida(m, TurnosIguales({1, 2, 3, 4, 6}), TurnosFuertes());
-    if (QTest::currentTestFailed()) return;
+    SIN_FALLO(JugarPartida(m, TurnosIguales({1, 2, 3, 4, 6}), TurnosFuertes()));
     for (QString& e : errores)
         if (e.contains(QLatin1String("%1"))) e = e.arg(m.Carpeta() + "/letras/");
     QCOMPARE(m.buzon.errores, errores);
@@ -241,7 +238,7 @@ void TstDatosMalos::TecleoRechazado() {
     Mesa m;
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     const auto ana = TurnosIguales({1, 2, 3, 4, 6});
-    JugarTurno(m, ana[0]);
+    SIN_FALLO(JugarTurno(m, ana[0]));
     m.Click(m.p().BitBtn5);  // the sheet comes into view
     auto* tabla = m.p().Tabla;
     const QString error = QStringLiteral("'%1' is not a valid integer value").arg(texto);
@@ -260,8 +257,7 @@ void TstDatosMalos::TecleoRechazado() {
         QCOMPARE(m.p().Texto->text(), QString());
         QCOMPARE(m.juego().Tabla.Celda(columna, fila), antes);
     }
-    JugarPartida(m, ana, TurnosFuertes(), 1);
-    if (QTest::currentTestFailed()) return;
+    SIN_FALLO(JugarPartida(m, ana, TurnosFuertes(), 1));
     QCOMPARE(Total(m, 1), QStringLiteral("16"));
     QCOMPARE(m.app->fGanador().windowTitle(), QStringLiteral("El Ganador es Beto con 468 puntos."));
     Continuar(m);

@@ -6,6 +6,8 @@
 namespace quintara::prueba {
 namespace {
 
+// The points and announcements are restated from the rules table on purpose:
+// they are the game's exact numbers and words, so a change there has to fail here.
 const std::string kQuintaraServida =
     "QUINTARA SERVIDA!!!!!, Que OOOOOOOOOOOOOOOOOOOOOOOORRRRRRRRTTTTTTTTOOOOOOOOOOO!!!!!!, "
     "Por Favor, Traigan 3 o 4 Sillas para el tremendísimo CULO de Ana!!!!!!";

@@ -5,28 +5,12 @@
 #include <set>
 
 #include "mesa.h"
+#include "partida_referencia.h"
 
 namespace quintara::prueba {
 namespace {
 
-// The dice a seat throws for each row, scoring the row's best: 3 × n on the
-// number rows, then 25, 35, 45, 100 and 200. 468 in all.
-std::vector<int> Buena(int fila) {
-    switch (fila) {
-        case kFilaEscalera:
-            return {1, 2, 3, 4, 5};
-        case kFilaFull:
-            return {2, 2, 2, 5, 5};
-        case kFilaPoquer:
-            return {3, 3, 3, 3, 1};
-        case kFilaQuintara:
-            return {4, 4, 4, 4, 4};
-        case kFilaQuintaraDbl:
-            return {6, 6, 6, 6, 6};
-        default:
-            return {fila, fila, fila, fila % 6 + 1, (fila + 1) % 6 + 1};
-    }
-}
+// A seat plays the reference game (468) except in the rows it gives up with this.
 const std::vector<int> kNada = {1, 1, 2, 2, 6};
 
 struct Partida {
@@ -50,7 +34,7 @@ TEST_P(PartidaTest, PlaysElevenTurnsEachAndNamesTheWinner) {
             ASSERT_FALSE(mesa.controles.visible[Ventana::Ganador]);
             ASSERT_EQ(mesa.controles.jugadorActual, nombres[asiento - 1]);
             const bool tacha = caso.tachadas[asiento - 1].count(fila) > 0;
-            mesa.Tirar(tacha ? kNada : Buena(fila));
+            mesa.Tirar(tacha ? kNada : TurnoDeReferencia(fila).caras);
             mesa.Anotar(fila);
         }
     }
@@ -106,7 +90,7 @@ TEST(PartidaTest, ANewGameAfterTheWinnerStartsFromAnEmptyTally) {
     mesa.Comenzar2();
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         for (int asiento = 1; asiento <= 2; ++asiento) {
-            mesa.Tirar(Buena(fila));
+            mesa.Tirar(TurnoDeReferencia(fila).caras);
             mesa.Anotar(fila);
         }
     ASSERT_TRUE(mesa.controles.visible[Ventana::Ganador]);

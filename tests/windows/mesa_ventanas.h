@@ -31,6 +31,15 @@ class Buzon {
     plataforma::Mostrador anterior_;
 };
 
+// What a test helper found wrong, for its caller to fail with; empty when all
+// went well. SIN_FALLO(helper(...)) fails the calling test with it.
+using Fallo = QString;
+#define SIN_FALLO(expresion)                            \
+    do {                                                \
+        const Fallo fallo_ = (expresion);               \
+        QVERIFY2(fallo_.isEmpty(), qPrintable(fallo_)); \
+    } while (false)
+
 // Files the tests make and spoil: whole contents in and out.
 void EscribirArchivo(const QString& ruta, const QByteArray& datos);
 QByteArray LeerArchivo(const QString& ruta);  // empty when it cannot be read

@@ -48,6 +48,8 @@ void TstAbout::Diseno() {
     TfAbout& a = m.app->fAbout();
     const QColor blanco(Qt::white), negro(Qt::black), azul(Qt::blue),
         escritorio = a.Label1->palette().color(QPalette::Window);
+    // Restated from the window on purpose: these texts, places and colours are
+    // what players must see, so a change to the window's table has to fail here.
     const Rotulo rotulos[] = {
         {"Label1", {368, 24}, "Quintara!!", 35, true, blanco, escritorio},
         {"Label2", {408, 72}, "Version " QUINTARA_VERSION, 19, false, blanco, escritorio},

@@ -52,6 +52,8 @@ class TstGanador : public QObject {
 void TstGanador::Diseno() {
     Mesa m;
     TfGanador& g = m.app->fGanador();
+    // Restated from the window on purpose: these places are what players must
+    // see, so a change to the window's table has to fail here.
     const QList<std::pair<QWidget*, QRect>> lugares = {
         {g.Image1, {-24, 0, 521, 617}},   {g.Image2, {0, 528, 65, 57}},
         {g.Label1, {88, 0, 317, 53}},     {g.ImgNombre, {0, 512, 489, 50}},

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "mesa_ventanas.h"
+#include "partida_referencia.h"
 
 namespace {
 
@@ -11,41 +12,39 @@ struct Turno {
     std::vector<std::vector<int>>
         tiros;  // first throw all dice; later ones only die E, marked first
     int fila;   // the row the dialog pre-selects
-    const char* puntos;
+    int puntos;
 };
 
-// Rows 1..6 with three of the number, then the five combinations.
+// The reference game (468); the weaker one scores 12 in row 6 and makes its
+// Quintara on the third throw, where the dialog opens by itself, for 50.
 std::vector<Turno> Turnos(bool flojo) {
     std::vector<Turno> t;
-    for (int n = 1; n <= 6; ++n) {
-        const int a = n % 6 + 1, b = (n + 1) % 6 + 1;
-        t.push_back({{{n, n, n, a, b}}, n, nullptr});
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) {
+        const auto& referencia = quintara::prueba::TurnoDeReferencia(fila);
+        t.push_back({{referencia.caras}, fila, referencia.puntos});
     }
-    t[0].puntos = "3", t[1].puntos = "6", t[2].puntos = "9", t[3].puntos = "12", t[4].puntos = "15",
-    t[5].puntos = "18";
-    if (flojo) t[5] = {{{6, 6, 2, 3, 4}}, 6, "12"};
-    t.push_back({{{1, 2, 3, 4, 5}}, 7, "25"});
-    t.push_back({{{2, 2, 2, 5, 5}}, 8, "35"});
-    t.push_back({{{3, 3, 3, 3, 6}}, 9, "45"});
-    if (flojo)  // a Quintara made on the third throw: the dialog opens by itself
-        t.push_back({{{4, 4, 4, 4, 1}, {1, 1, 1, 1, 2}, {1, 1, 1, 1, 4}}, 10, "50"});
-    else
-        t.push_back({{{4, 4, 4, 4, 4}}, 10, "100"});
-    t.push_back({{{6, 6, 6, 6, 6}}, 11, "200"});
+    if (flojo) {
+        t[5] = {{{6, 6, 2, 3, 4}}, 6, 12};
+        t[9] = {{{4, 4, 4, 4, 1}, {1, 1, 1, 1, 2}, {1, 1, 1, 1, 4}}, 10, 50};
+    }
     return t;
 }
 
-void JugarTurno(Mesa& m, const Turno& turno) {
+[[nodiscard]] Fallo JugarTurno(Mesa& m, const Turno& turno) {
     for (std::size_t i = 0; i < turno.tiros.size(); ++i) {
         if (i > 0) m.ClickDado(4, i % 2 ? Qt::LeftButton : Qt::RightButton);
         m.Tirar(turno.tiros[i], i == 0 ? "ABCDE" : "E");
     }
     TfOpciones& f = m.app->fOpciones();
     if (turno.tiros.size() < 3) m.Click(m.p().BitBtn6);
-    QVERIFY(f.isVisible());
-    QVERIFY(f.Opcion(turno.fila)->isChecked());
-    QCOMPARE(f.Edit1->text(), QString::fromUtf8(turno.puntos));
+    const QString fila = QStringLiteral("row %1: ").arg(turno.fila);
+    if (!f.isVisible()) return fila + "the dialog is not open";
+    if (!f.Opcion(turno.fila)->isChecked()) return fila + "not selected in advance";
+    if (f.Edit1->text() != QString::number(turno.puntos))
+        return fila +
+               QStringLiteral("shows %1 points, not %2").arg(f.Edit1->text()).arg(turno.puntos);
     m.Click(f.BitBtn1);
+    return {};
 }
 
 }  // namespace
@@ -66,10 +65,9 @@ void TstPartida::PartidaCompletaDeDos() {
     const std::vector<Turno> ana = Turnos(true), beto = Turnos(false);
     for (std::size_t i = 0; i < ana.size(); ++i) {
         QCOMPARE(m.p().Edit1->text(), QStringLiteral("Ana"));
-        JugarTurno(m, ana[i]);
+        SIN_FALLO(JugarTurno(m, ana[i]));
         QCOMPARE(m.p().Edit1->text(), QStringLiteral("Beto"));
-        JugarTurno(m, beto[i]);
-        if (QTest::currentTestFailed()) return;
+        SIN_FALLO(JugarTurno(m, beto[i]));
     }
     QVERIFY2(m.buzon.errores.isEmpty(), qPrintable(m.buzon.errores.join('\n')));
     QVERIFY(m.buzon.avisos.contains(QStringLiteral("QUINTARA !!!!!, Suerte!!!")));

@@ -71,6 +71,8 @@ QAction* Hoja(QMenu* menu, const QStringList& camino) {
 void TstPrincipal::MenuDeAyudaMuestraSuTexto_data() {
     QTest::addColumn<QString>("camino");
     QTest::addColumn<QString>("texto");
+    // The help texts restated from the menu on purpose: their exact words and
+    // points are what players must read, so a change to the menu has to fail here.
     const QString q = QStringLiteral("Esta compuesta por los 5 dados Iguales, y vale %1 puntos");
     const QString p = QStringLiteral("Esta compuesto por 4 dados Iguales, y vale %1 puntos");
     const QString f = QStringLiteral(
