@@ -4,7 +4,7 @@
 # needs no display (offscreen) it starts as before.
 # Usage: tests/instalacion/sin_pantalla.sh PROGRAM
 set -uo pipefail
-programa=${1:?program}
+programa=$(readlink -f "${1:?program}")
 linea='quintara: no se puede abrir la pantalla, hace falta una sesión gráfica / cannot open a display, a graphical session is needed'
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
