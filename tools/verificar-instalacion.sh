@@ -15,17 +15,17 @@ cmake --install "$build" --prefix "$prefijo" >/dev/null
 
 falla() { echo "FAIL: $*" >&2; exit 1; }
 esperados=(
-  bin/quintara libexec/quintara/quintara
+  games/quintara libexec/quintara/quintara
   share/quintara/0.bm share/quintara/6.bm share/quintara/letras/A.bmp
   share/quintara/letras/a.bmp share/quintara/letras/Ñ.bmp share/quintara/letras/Espacio.bmp
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-  share/doc/quintara/copyright
+  share/doc/quintara/copyright share/doc/quintara/changelog.gz
 )
 for tamano in 16 32 48 64 128 256; do
   esperados+=("share/icons/hicolor/${tamano}x${tamano}/apps/$id.png")
 done
 for f in "${esperados[@]}"; do [ -e "$prefijo/$f" ] || falla "missing $f"; done
-[ -x "$prefijo/bin/quintara" ] || falla "launcher not executable"
+[ -x "$prefijo/games/quintara" ] || falla "launcher not executable"
 
 desktop-file-validate "$prefijo/share/applications/$id.desktop"
 grep -qx "Path=$prefijo/share/quintara" "$prefijo/share/applications/$id.desktop" ||
@@ -51,7 +51,7 @@ for f in "${esperados[@]}"; do
 done
 # Warnings are shown, not failed on: the ones this package has are listed,
 # with the reasons they stay, in the README.
-lintian --fail-on error --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 ||
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1 ||
   { cat "$tmp/lintian" >&2; falla "lintian found errors in the package"; }
 sed 's/^/lintian: /' "$tmp/lintian"
 
@@ -77,7 +77,7 @@ arrancar() {
 }
 cd "$tmp"
 xvfb-run -a bash -c "set -e; $(declare -f arrancar)"'
-  arrancar "$1/bin/quintara" "$1/share/quintara"
+  arrancar "$1/games/quintara" "$1/share/quintara"
   arrancar "$2/quintara" "$2/juego"
 ' bash "$prefijo" "$build"
 echo "installed game, package and build launcher: ok"
