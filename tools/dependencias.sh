@@ -64,7 +64,7 @@ case $como in
     ;;
   none) a_mano ;;
 esac
-echo "dependencies: downloading and installing ${#faltan[@]} packages and what they need" \
-  "(${faltan[*]}); this can take some minutes"
+echo "dependencies: downloading and installing ${faltan[*]} and what they need;" \
+  "this can take some minutes"
 "${root[@]}" "${actualizar[@]}"
 "${root[@]}" "${instalar[@]}"
