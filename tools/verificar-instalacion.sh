@@ -6,6 +6,9 @@
 # starts the game through the build tree's launcher the same way.
 # Usage: tools/verificar-instalacion.sh BUILD_DIR
 set -euo pipefail
+# The package's listing names the accented letter files as they are only
+# under a UTF-8 locale, which a minimal system may not set.
+export LC_ALL=C.UTF-8
 build=$(cd "${1:?build folder}" && pwd)
 id=io.github.quintara.Quintara
 tmp=$(mktemp -d)
