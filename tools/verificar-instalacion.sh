@@ -21,7 +21,7 @@ esperados=(
   games/quintara libexec/quintara/quintara
   share/quintara/0.bm share/quintara/6.bm share/quintara/letras/A.bmp
   share/quintara/letras/a.bmp share/quintara/letras/Ñ.bmp share/quintara/letras/Espacio.bmp
-  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+  "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   share/doc/quintara/copyright share/doc/quintara/changelog.gz
 )
 for tamano in 16 32 48 64 128 256; do
@@ -44,7 +44,7 @@ deb=$(echo "$tmp"/paquete/quintara_*.deb)
 depende=$(dpkg-deb -f "$deb" Depends)
 # Qt's widgets, its window-system plugin, and the face the windows ask for.
 for paquete in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
-  [[ ", $depende," =~ ,\ $paquete[\ ,] ]] || falla "the package does not depend on $paquete: $depende"
+  [[ ", $depende," =~ ,\ ${paquete}[\ ,] ]] || falla "the package does not depend on $paquete: $depende"
 done
 [ "$(dpkg-deb -f "$deb" Package Section)" = $'Package: quintara\nSection: games' ] ||
   falla "package name or section: $(dpkg-deb -f "$deb" Package Section)"

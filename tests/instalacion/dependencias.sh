@@ -42,7 +42,7 @@ caso() {
   local nombre=$1 uid=$2 paquetes=$3 sudo=$4 modo=$5 estado=$6 salida=$7 llamadas=$8
   preparar "$uid" "$paquetes" "$sudo"
   local texto obtenido=0 hechas
-  texto=$(PATH=$tmp/bin /bin/bash "$script" $modo 2>&1) || obtenido=$?
+  texto=$(PATH=$tmp/bin /bin/bash "$script" ${modo:+"$modo"} 2>&1) || obtenido=$?
   hechas=$(tr '\n' '|' <"$tmp/llamadas")
   local mal=
   [[ $obtenido == "$estado" ]] || mal+=" exit status $obtenido, expected $estado;"

@@ -8,7 +8,7 @@ programa=$(readlink -f "${1:?program}")
 linea='quintara: no se puede abrir la pantalla, hace falta una sesión gráfica / cannot open a display, a graphical session is needed'
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-cd "$tmp"
+cd "$tmp" || exit 1
 fallos=0
 
 # One case: the platform asked for (environment and argument), the exit
