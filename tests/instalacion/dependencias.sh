@@ -18,8 +18,6 @@ preparar() {
   rm -rf "$bin"
   : >"$tmp/llamadas"
   mkdir "$bin"
-  ln -s "$(command -v grep)" "$bin/grep"
-  ln -s "$(command -v env)" "$bin/env"
   printf '#!/bin/sh\n[ "$1" = -un ] && echo usuario || echo %s\n' "$uid" >"$bin/id"
   if [[ $paquetes == instalados ]]; then
     printf '#!/bin/sh\necho "install ok installed"\n' >"$bin/dpkg-query"
@@ -34,6 +32,9 @@ preparar() {
     falta) ;;
   esac
   chmod +x "$bin"/*
+  # The real ones, linked after the chmod, which would reach through a link.
+  ln -s "$(command -v grep)" "$bin/grep"
+  ln -s "$(command -v env)" "$bin/env"
 }
 
 # One case: how it is run, the exit status expected, a pattern its output
