@@ -17,4 +17,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)" -L logica
 # Leak checks off for the windows: Qt, fontconfig and the platform plugin keep
 # allocations for the life of the process, which would drown any real finding.
-ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)" -LE logica -E instalacion
+ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)" -LE 'logica|instalacion'

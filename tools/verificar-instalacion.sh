@@ -1,45 +1,86 @@
 #!/usr/bin/env bash
 # Installs the built game into a temporary prefix and checks what a desktop
 # gets: the files, a valid desktop entry and metainfo, and a launcher that
-# starts the game in its data folder from anywhere.
+# starts the game in its data folder from anywhere; then builds the Debian
+# package and checks its dependencies, its files and lintian's verdict; and
+# starts the game through the build tree's launcher the same way.
 # Usage: tools/verificar-instalacion.sh BUILD_DIR
 set -euo pipefail
+# The package's listing names the accented letter files as they are only
+# under a UTF-8 locale, which a minimal system may not set.
+export LC_ALL=C.UTF-8
 build=$(cd "${1:?build folder}" && pwd)
 id=io.github.quintara.Quintara
 tmp=$(mktemp -d)
-juego=
-trap '[ -n "$juego" ] && kill "$juego" 2>/dev/null; rm -rf "$tmp"' EXIT
+trap 'rm -rf "$tmp"' EXIT
 prefijo=$tmp/usr
 cmake --install "$build" --prefix "$prefijo" >/dev/null
 
 falla() { echo "FAIL: $*" >&2; exit 1; }
 esperados=(
-  bin/quintara libexec/quintara/quintara
+  games/quintara libexec/quintara/quintara
   share/quintara/0.bm share/quintara/6.bm share/quintara/letras/A.bmp
   share/quintara/letras/a.bmp share/quintara/letras/Ñ.bmp share/quintara/letras/Espacio.bmp
-  share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+  "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+  share/doc/quintara/copyright share/doc/quintara/changelog.gz
 )
 for tamano in 16 32 48 64 128 256; do
   esperados+=("share/icons/hicolor/${tamano}x${tamano}/apps/$id.png")
 done
 for f in "${esperados[@]}"; do [ -e "$prefijo/$f" ] || falla "missing $f"; done
-[ -x "$prefijo/bin/quintara" ] || falla "launcher not executable"
+[ -x "$prefijo/games/quintara" ] || falla "launcher not executable"
 
 desktop-file-validate "$prefijo/share/applications/$id.desktop"
 grep -qx "Path=$prefijo/share/quintara" "$prefijo/share/applications/$id.desktop" ||
   falla "desktop entry does not start in the data folder"
 appstreamcli validate --no-net "$prefijo/share/metainfo/$id.metainfo.xml" >/dev/null
 
-# Start the installed game from another folder, on a virtual display, and wait
-# for its main window.
-cd "$tmp"
-xvfb-run -a sh -c '
-  "$1/bin/quintara" & pid=$!
-  if ! timeout 20 xdotool search --sync --onlyvisible --name "^Quintara $2\$" >/dev/null; then
-    kill $pid; echo "FAIL: no main window" >&2; exit 1
+# The Debian package: the same files under /usr, what a bare system needs to
+# run them, and no lintian error.
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paquete" >"$tmp/cpack.log" 2>&1 ||
+  { cat "$tmp/cpack.log" >&2; falla "cpack could not build the Debian package"; }
+deb=$(echo "$tmp"/paquete/quintara_*.deb)
+[ -f "$deb" ] || falla "no package in $tmp/paquete"
+depende=$(dpkg-deb -f "$deb" Depends)
+# Qt's widgets, its window-system plugin, and the face the windows ask for.
+for paquete in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
+  [[ ", $depende," =~ ,\ ${paquete}[\ ,] ]] || falla "the package does not depend on $paquete: $depende"
+done
+[ "$(dpkg-deb -f "$deb" Package Section)" = $'Package: quintara\nSection: games' ] ||
+  falla "package name or section: $(dpkg-deb -f "$deb" Package Section)"
+dpkg-deb -c "$deb" | awk '{print $6}' >"$tmp/contenido"
+for f in "${esperados[@]}"; do
+  grep -qxF "./usr/$f" "$tmp/contenido" || falla "the package lacks /usr/$f"
+done
+# Warnings are shown, not failed on: the ones this package has are listed,
+# with the reasons they stay, in the README.
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1 ||
+  { cat "$tmp/lintian" >&2; falla "lintian found errors in the package"; }
+sed 's/^/lintian: /' "$tmp/lintian"
+
+# Start the game through a launcher from another folder, on a virtual
+# display, and check that its main window shows and that it runs in its data
+# folder. X11 whatever the caller's environment asks for (offscreen shows no
+# window). Fails with the game's own output when no window comes.
+arrancar() {
+  local lanzador=$1 datos=$2 version=$3 pid dir espera=60
+  QT_QPA_PLATFORM=xcb "$lanzador" >juego.log 2>&1 &
+  pid=$!
+  if ! timeout "$espera" xdotool search --sync --onlyvisible --name "^Quintara ${version//./\\.}\$" >/dev/null; then
+    kill "$pid" 2>/dev/null
+    echo "FAIL: $lanzador showed no main window within $espera s; its output:" >&2
+    sed 's/^/  /' juego.log >&2
+    return 1
   fi
-  dir=$(readlink /proc/$pid/cwd)
-  kill $pid
-  [ "$dir" = "$1/share/quintara" ] || { echo "FAIL: started in $dir" >&2; exit 1; }
-' sh "$prefijo" "$(sed 's/\./\\./g' "$build/version")"
-echo "installed game: ok"
+  dir=$(readlink "/proc/$pid/cwd")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  [ "$dir" = "$datos" ] || { echo "FAIL: $lanzador started the game in $dir, not $datos" >&2; return 1; }
+  echo "started through $lanzador: ok"
+}
+cd "$tmp"
+xvfb-run -a bash -c "set -e; $(declare -f arrancar)"'
+  arrancar "$1/games/quintara" "$1/share/quintara" "$3"
+  arrancar "$2/quintara" "$2/juego" "$3"
+' bash "$prefijo" "$build" "$(cat "$build/version")"
+echo "installed game, package and build launcher: ok"

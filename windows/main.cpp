@@ -1,10 +1,29 @@
 // Quintara: starts the five windows and runs until the main window closes.
 #include <QApplication>
+#include <cstdio>
 
 #include "aplicacion.h"
 #include "plataforma/bitmap.h"
 
+// Qt's X11 plugin, with no display to reach, stops with a message about
+// plugins that does not say what is missing: say it first, in both languages.
+// Any other platform (offscreen, the tests') is left to Qt.
+static bool SinPantalla(int argc, char* argv[]) {
+    QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0) plataforma = argv[i + 1];
+    return (plataforma.isEmpty() || plataforma.startsWith("xcb")) &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 int main(int argc, char* argv[]) {
+    if (SinPantalla(argc, argv)) {
+        std::fputs(
+            "quintara: no se puede abrir la pantalla, hace falta una sesión gráfica / "
+            "cannot open a display, a graphical session is needed\n",
+            stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     // Sizes a window manager asks for; each is decoded only when asked.
