@@ -49,7 +49,10 @@ void ControlesVentanas::HabilitarAnotar(bool habilitado) {
 void ControlesVentanas::CargarDado(int dado, const std::string& ruta) {
     // Loaded first, so a file that fails leaves the die as it was.
     const QImage imagen = plataforma::CargarBitmap(ruta);
-    Creada(v.fQuintara).Dado(dado)->Cargar(imagen);
+    plataforma::Imagen* die = Creada(v.fQuintara).Dado(dado);
+    const bool denso = plataforma::EscalaPara(die) > 1;
+    die->Cargar(imagen, denso ? plataforma::CargarDoble(QString::fromStdString(ruta), imagen.size())
+                              : QImage());
 }
 
 bool ControlesVentanas::MensajesActivos() const { return Creada(v.fQuintara).MJ->isChecked(); }

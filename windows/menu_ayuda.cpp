@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/bitmap.h"
 #include "plataforma/mensajes.h"
@@ -56,17 +57,21 @@ void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
 plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
     const Grupo grupos[] = {
         {"Quintara",
-         "menu_quintara",
+         arte::imagen::menu_quintara,
          {{"Simple", Con(kQuintara, 50)},
           {"Servida", Con(kQuintara, 100)},
           {"Doble", QString::fromUtf8(kDoble)}}},
-        {"Poquer", "menu_poquer", {{"Simple", Con(kPoquer, 40)}, {"Servido", Con(kPoquer, 45)}}},
-        {"Full", "menu_full", {{"Simple", Con(kFull, 30)}, {"Servido", Con(kFull, 35)}}},
+        {"Poquer",
+         arte::imagen::menu_poquer,
+         {{"Simple", Con(kPoquer, 40)}, {"Servido", Con(kPoquer, 45)}}},
+        {"Full",
+         arte::imagen::menu_full,
+         {{"Simple", Con(kFull, 30)}, {"Servido", Con(kFull, 35)}}},
         {"Escalera",
-         "menu_escalera",
+         arte::imagen::menu_escalera,
          {{"Simple", Con(kEscalera, 20)}, {"Servida", Con(kEscalera, 25)}}},
         {"Números",
-         "menu_numeros",
+         arte::imagen::menu_numeros,
          {{"Al 1", AlNumero(1)},
           {"Al 2", AlNumero(2)},
           {"Al 3", AlNumero(3)},
@@ -77,7 +82,7 @@ plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
     auto* menu = new plataforma::MenuDibujado(QString(), padre);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     for (const Grupo& g : grupos) {
-        auto* sub = menu->AgregarGrupo(QString::fromUtf8(g.titulo), plataforma::Recurso(g.imagen));
+        auto* sub = menu->AgregarGrupo(QString::fromUtf8(g.titulo), plataforma::Icono(g.imagen));
         for (const Hoja& h : g.hojas) AgregarHoja(sub, QString::fromUtf8(h.titulo), h.texto);
     }
     AgregarHoja(menu, QStringLiteral("Servido o Simple?"), QString::fromUtf8(kServido));
