@@ -108,6 +108,10 @@ void tfQuintara::CrearMesa() {
     Image2->CargarRecurso(arte::imagen::cubilete_estallido);
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
     Image2->hide();
+    // The burst reaches up behind the row of buttons; they stay on top of it.
+    for (QWidget* boton : std::initializer_list<QWidget*>{NuevoJuego, BitBtn4, BitBtn2, BitBtn5,
+                                                          SpeedButton1, BitBtn3})
+        boton->raise();
     BitBtn6 = Crear<plataforma::BotonImagen>(this, {"BitBtn6",
                                                     {264, 256, 185, 33},
                                                     "Anotar Puntaje",
