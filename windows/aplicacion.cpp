@@ -1,5 +1,7 @@
 #include "aplicacion.h"
 
+#include "accesible.h"
+
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
@@ -11,6 +13,11 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
+    accesible::Nombrar(*fQuintara_);
+    accesible::Nombrar(*fComenzar_);
+    accesible::Nombrar(*fAbout_);
+    accesible::Nombrar(*fOpciones_);
+    accesible::Nombrar(*fGanador_);
 }
 
 Aplicacion::~Aplicacion() {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "accesible.h"
 #include "errores.h"
 #include "escritorio.h"
 #include "etiqueta.h"
@@ -76,6 +77,7 @@ void TfGanador::MostrarNombre(const std::string& nombre) {
     const int ancho = static_cast<int>(
         std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(), kLienzo.width()));
     ImgNombre->setGeometry((width() - ancho) / 2, ImgNombre->y(), ancho, ImgNombre->height());
+    accesible::GanadorMostrado(*this, nombre);
 }
 
 void TfGanador::DibujarLetra(int posicion, const QString& archivo, const QString& blanco) {
