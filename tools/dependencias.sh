@@ -6,7 +6,7 @@ paquetes=(
   qt6-base-dev fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool desktop-file-utils appstream dpkg-dev
+  xvfb xauth xdotool desktop-file-utils appstream dpkg-dev at-spi2-core python3-pyatspi dbus-bin
 )
 faltan=()
 for p in "${paquetes[@]}"; do
