@@ -1,6 +1,7 @@
 #include "accesible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "uAbout.h"
 #include "uComenzar.h"
@@ -16,7 +17,45 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 QString NombreDado(int dado) { return U("Dado ") + QChar(u'A' + dado); }
 
+constexpr const char* kPulsable = "accesiblePulsable";
+
+// A picture control as screen readers see it; the dice, the continue and back
+// arrows are pressed like buttons.
+class ImagenAccesible : public QAccessibleWidget {
+  public:
+    explicit ImagenAccesible(plataforma::Imagen* imagen) : QAccessibleWidget(imagen) {}
+
+    QAccessible::Role role() const override {
+        return Pulsable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override {
+        return Pulsable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& accion) override {
+        if (Pulsable() && accion == pressAction())
+            emit static_cast<plataforma::Imagen*>(widget())->Click();
+        else
+            QAccessibleWidget::doAction(accion);
+    }
+
+  private:
+    bool Pulsable() const { return widget()->property(kPulsable).toBool(); }
+};
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (clase != QLatin1String(plataforma::Imagen::staticMetaObject.className())) return nullptr;
+    auto* imagen = qobject_cast<plataforma::Imagen*>(objeto);
+    return imagen ? new ImagenAccesible(imagen) : nullptr;
+}
+
+void Pulsable(QWidget* imagen) { imagen->setProperty(kPulsable, true); }
+
 }  // namespace
+
+void Instalar() {
+    static const bool instalada = (QAccessible::installFactory(Fabrica), true);
+    Q_UNUSED(instalada);
+}
 
 void Nombrar(tfQuintara& f) {
     f.NuevoJuego->setAccessibleName(U("Nuevo juego"));
@@ -27,6 +66,7 @@ void Nombrar(tfQuintara& f) {
     f.Panel1->setAccessibleName(U("Mesa"));
     f.Image1->setAccessibleName(U("Paño"));
     for (int d = 0; d < quintara::kDados; ++d) {
+        Pulsable(f.Dado(d));
         f.Dado(d)->setAccessibleName(NombreDado(d));
         f.Dado(d)->setAccessibleDescription(EstadoDado(0, 0, true));
     }
@@ -52,12 +92,14 @@ void Nombrar(TfOpciones& f) { f.Edit1->setAccessibleName(U("Puntaje")); }
 
 void Nombrar(TfGanador& f) {
     f.Image1->setAccessibleName(U("Trofeo"));
+    Pulsable(f.Image2);
     f.Image2->setAccessibleName(U("Continuar"));
     f.ImgNombre->setAccessibleName(U("Nombre del ganador"));
 }
 
 void Nombrar(TfAbout& f) {
     f.Image1->setAccessibleName(U("Fondo"));
+    Pulsable(f.Image2);
     f.Image2->setAccessibleName(U("Volver"));
 }
 

@@ -16,6 +16,10 @@ class TfAbout;
 
 namespace accesible {
 
+// Lets screen readers tell picture controls apart: a picture that answers a
+// click is a button they can press, any other one a graphic. Once per process.
+void Instalar();
+
 // The fixed names, once the windows exist.
 void Nombrar(tfQuintara& f);
 void Nombrar(TfComenzar& f);

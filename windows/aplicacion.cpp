@@ -3,6 +3,7 @@
 #include "accesible.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
+    accesible::Instalar();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     fComenzar_ = std::make_unique<TfComenzar>(juego());

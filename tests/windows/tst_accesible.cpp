@@ -33,6 +33,7 @@ class TstAccesible : public QObject {
     void AnotarDiceSiSePuede();
     void LaOpcionElegidaLlevaSusPuntos();
     void ElGanadorSeLeeComoTexto();
+    void LasImagenesQueSePulsanSonBotones();
 };
 
 void TstAccesible::CadaControlTieneNombre_data() {
@@ -132,6 +133,23 @@ void TstAccesible::ElGanadorSeLeeComoTexto() {
     Mesa m;
     m.app->fGanador().MostrarNombre("Beto");
     QCOMPARE(Descripcion(m.app->fGanador().ImgNombre), QStringLiteral("Beto"));
+}
+
+void TstAccesible::LasImagenesQueSePulsanSonBotones() {
+    Mesa m;
+    QCOMPARE(Interfaz(m.p().DadoC)->role(), QAccessible::Button);
+    QCOMPARE(Interfaz(m.app->fGanador().Image2)->role(), QAccessible::Button);
+    QCOMPARE(Interfaz(m.app->fAbout().Image2)->role(), QAccessible::Button);
+    QCOMPARE(Interfaz(m.p().Image1)->role(), QAccessible::Graphic);
+    QCOMPARE(Interfaz(m.app->fGanador().ImgNombre)->role(), QAccessible::Graphic);
+    // Pressed through the screen reader, a die is marked as by a click.
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({5, 2, 3, 4, 6});
+    QAccessibleActionInterface* acciones = Interfaz(m.p().DadoC)->actionInterface();
+    QVERIFY(acciones);
+    acciones->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Descripcion(m.p().DadoC), QStringLiteral("3, marcado"));
+    QCOMPARE(m.CaraMostrada(2), 0);
 }
 
 QTEST_MAIN(TstAccesible)
