@@ -4,7 +4,8 @@
 # the winner screen once the game is played to its end, and the about window.
 #   tools/captura.sh [build folder]      (default: build)
 # Writes docs/principal.png, docs/comenzar.png, docs/opciones.png,
-# docs/ganador.png and docs/about.png.
+# docs/ganador.png and docs/about.png; then plays again at QT_SCALE_FACTOR=2
+# up to the table mid-game and writes docs/principal@2x.png.
 # Needs xvfb-run, xdotool and ImageMagick's import.
 set -euo pipefail
 
@@ -13,8 +14,12 @@ build=$(cd "${1:-$raiz/build}" && pwd)
 docs=$raiz/docs
 
 if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
-  exec env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  exec env CAPTURA_DENTRO=1 CAPTURA_ESCALA=2 QT_SCALE_FACTOR=2 \
+    xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$build"
 fi
+# Clicks are given in the windows' logical pixels; the screen has this many per pixel.
+escala=${CAPTURA_ESCALA:-1}
 
 juego=$build/juego
 programa=$build/windows/quintara
@@ -27,15 +32,20 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 ventana() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
 # The window's own rectangle of the screen, into docs/<name>.png.
+# The run at 2x only takes the table; the other shots are the 1x run's.
 capturar() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
+  [[ $escala == 1 || $2 == principal@* ]] || return 0
   eval "$(xdotool getwindowgeometry --shell "$1")"
   mkdir -p "$docs"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$docs/$2.png"
   echo "wrote $docs/$2.png"
 }
 # A click at client point x, y of a window.
-pulsar() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.3; }
+pulsar() {
+  xdotool mousemove --window "$1" $(($2 * escala)) $(($3 * escala)) click "${4:-1}"
+  sleep 0.3
+}
 
 principal=$(ventana "^Quintara $(sed 's/\./\\./g' "$build/version")\$")
 sleep 1
@@ -66,14 +76,19 @@ jugar_turno() {
   pulsar "$opciones" 256 203       # "&Seguir"
   sleep 0.3
 }
-rm -f "$docs/opciones.png"
+((escala != 1)) || rm -f "$docs/opciones.png"
 for _ in 1 2 3 4 5; do jugar_turno; done
 pulsar "$principal" "${cubilete[@]}"  # Beto's first throw of his third turn
 pulsar "$principal" 194 272           # "Activar Mensajes" back on
 pulsar "$principal" 308 20            # "Posiciones": unfold the sheet
 sleep 1
 
-capturar "$principal" principal
+if ((escala == 1)); then
+  capturar "$principal" principal
+else
+  capturar "$principal" "principal@${escala}x"
+  exit 0
+fi
 
 # The rest of the game, 22 scores in all, with the announcements off again.
 # The dialog pre-selects nothing when no open row fits the dice, so every
@@ -85,7 +100,8 @@ anotar_cualquiera() {
   pulsar "$principal" 356 272      # "Anotar Puntaje"
   opciones=$(ventana '^Que desea Hacer\?$')
   for ((i = 0; i < ${#opciones_xy[@]}; i += 2)); do
-    xdotool mousemove --window "$opciones" "${opciones_xy[i]}" "${opciones_xy[i + 1]}" click 1
+    xdotool mousemove --window "$opciones" $((opciones_xy[i] * escala)) \
+      $((opciones_xy[i + 1] * escala)) click 1
     sleep 0.05
   done
   pulsar "$opciones" 256 203       # "&Seguir"

@@ -13,6 +13,7 @@ paquetes=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool desktop-file-utils appstream
   dpkg-dev file lintian
+  at-spi2-core python3-pyatspi dbus-bin
 )
 simular=
 case "${1:-}" in

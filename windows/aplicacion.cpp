@@ -1,6 +1,9 @@
 #include "aplicacion.h"
 
+#include "accesible.h"
+
 Aplicacion::Aplicacion(quintara::Azar& azar) {
+    accesible::Instalar();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     fComenzar_ = std::make_unique<TfComenzar>(juego());
@@ -11,6 +14,11 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
+    accesible::Nombrar(*fQuintara_);
+    accesible::Nombrar(*fComenzar_);
+    accesible::Nombrar(*fAbout_);
+    accesible::Nombrar(*fOpciones_);
+    accesible::Nombrar(*fGanador_);
 }
 
 Aplicacion::~Aplicacion() {

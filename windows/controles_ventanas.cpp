@@ -1,7 +1,9 @@
 #include "controles_ventanas.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
+#include "accesible.h"
 #include "plataforma/bitmap.h"
 #include "plataforma/mensajes.h"
 #include "uAbout.h"
@@ -49,7 +51,12 @@ void ControlesVentanas::HabilitarAnotar(bool habilitado) {
 void ControlesVentanas::CargarDado(int dado, const std::string& ruta) {
     // Loaded first, so a file that fails leaves the die as it was.
     const QImage imagen = plataforma::CargarBitmap(ruta);
-    Creada(v.fQuintara).Dado(dado)->Cargar(imagen);
+    tfQuintara& f = Creada(v.fQuintara);
+    plataforma::Imagen* control = f.Dado(dado);
+    const QString archivo = QString::fromStdString(ruta);
+    const bool denso = plataforma::EscalaPara(control) > 1;
+    control->Cargar(imagen, denso ? plataforma::CargarDoble(archivo, imagen.size()) : QImage());
+    accesible::DadoCambiado(f, dado, QFileInfo(archivo).completeBaseName().toInt());
 }
 
 bool ControlesVentanas::MensajesActivos() const { return Creada(v.fQuintara).MJ->isChecked(); }
@@ -71,7 +78,9 @@ bool ControlesVentanas::OpcionMarcada(int fila) const {
 }
 
 void ControlesVentanas::MostrarPuntaje(const std::string& texto) {
-    Creada(v.fOpciones).Edit1->setText(Q(texto));
+    TfOpciones& f = Creada(v.fOpciones);
+    f.Edit1->setText(Q(texto));
+    accesible::PuntajeMostrado(f, Q(texto));
 }
 
 std::string ControlesVentanas::Puntaje() const {

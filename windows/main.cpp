@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "aplicacion.h"
+#include "manifiesto.h"
 #include "plataforma/bitmap.h"
 
 // Qt's X11 plugin, with no display to reach, stops with a message about
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     // Sizes a window manager asks for; each is decoded only when asked.
     QIcon icono;
-    for (const char* tamano : {"icono_16", "icono_32", "icono_48", "icono_64", "icono_128"})
+    for (const char* tamano :
+         {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+          arte::imagen::icono_64, arte::imagen::icono_128})
         icono.addFile(plataforma::RutaRecurso(tamano));
     QApplication::setWindowIcon(icono);
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/bitmap.h"
 #include "plataforma/mensajes.h"
@@ -64,12 +65,12 @@ void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
 
 plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
     Grupo grupos[] = {
-        GrupoDe(quintara::kFilaQuintara, "menu_quintara", kAyudaQuintara, "Servida"),
-        GrupoDe(quintara::kFilaPoquer, "menu_poquer", kAyudaPoquer, "Servido"),
-        GrupoDe(quintara::kFilaFull, "menu_full", kAyudaFull, "Servido"),
-        GrupoDe(quintara::kFilaEscalera, "menu_escalera", kAyudaEscalera, "Servida"),
+        GrupoDe(quintara::kFilaQuintara, arte::imagen::menu_quintara, kAyudaQuintara, "Servida"),
+        GrupoDe(quintara::kFilaPoquer, arte::imagen::menu_poquer, kAyudaPoquer, "Servido"),
+        GrupoDe(quintara::kFilaFull, arte::imagen::menu_full, kAyudaFull, "Servido"),
+        GrupoDe(quintara::kFilaEscalera, arte::imagen::menu_escalera, kAyudaEscalera, "Servida"),
         {"Números",
-         "menu_numeros",
+         arte::imagen::menu_numeros,
          {{"Al 1", AlNumero(1)},
           {"Al 2", AlNumero(2)},
           {"Al 3", AlNumero(3)},
@@ -81,7 +82,7 @@ plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
     auto* menu = new plataforma::MenuDibujado(QString(), padre);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     for (const Grupo& g : grupos) {
-        auto* sub = menu->AgregarGrupo(QString::fromUtf8(g.titulo), plataforma::Recurso(g.imagen));
+        auto* sub = menu->AgregarGrupo(QString::fromUtf8(g.titulo), plataforma::Icono(g.imagen));
         for (const Hoja& h : g.hojas) AgregarHoja(sub, QString::fromUtf8(h.titulo), h.texto);
     }
     AgregarHoja(menu, QStringLiteral("Servido o Simple?"), QString::fromUtf8(kServido));

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 
 #include "escritorio.h"
+#include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
 #include "version.h"
@@ -34,9 +35,14 @@ TfAbout::TfAbout(quintara::Controles& controles)
     setObjectName(QStringLiteral("fAbout"));
     setFont(plataforma::Fuente({kComic, 15}, font()));
     Image1 = Crear<Imagen>(
-        this, {"Image1", {0, -16, 657, 521}, nullptr, {}, Qt::ArrowCursor, "about_fondo"});
-    Image2 = Crear<Imagen>(
-        this, {"Image2", {-8, 392, 113, 113}, nullptr, {}, Qt::PointingHandCursor, "about_volver"});
+        this,
+        {"Image1", {0, -16, 657, 521}, nullptr, {}, Qt::ArrowCursor, arte::imagen::about_fondo});
+    Image2 = Crear<Imagen>(this, {"Image2",
+                                  {-8, 392, 113, 113},
+                                  nullptr,
+                                  {},
+                                  Qt::PointingHandCursor,
+                                  arte::imagen::about_volver});
     CrearEtiquetas();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });
     plataforma::Conectar(Label5, &EtiquetaClick::Click, this, [this] { Label5Click(); });

@@ -3,10 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "accesible.h"
 #include "errores.h"
 #include "escritorio.h"
 #include "etiqueta.h"
 #include "letras.h"
+#include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
 #include "plataforma/mensajes.h"
@@ -32,10 +34,14 @@ TfGanador::TfGanador(quintara::Juego& juego)
     : Formulario(QString(), QSize(489, 589)), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
     Image1 = Crear<Imagen>(
-        this, {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, "ganador_fondo"});
-    Image2 = Crear<Imagen>(
         this,
-        {"Image2", {0, 528, 65, 57}, nullptr, {}, Qt::PointingHandCursor, "ganador_continuar"});
+        {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, arte::imagen::ganador_fondo});
+    Image2 = Crear<Imagen>(this, {"Image2",
+                                  {0, 528, 65, 57},
+                                  nullptr,
+                                  {},
+                                  Qt::PointingHandCursor,
+                                  arte::imagen::ganador_continuar});
     Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
     Label1->setFont(FuenteTitulo(font()));
     Pintar(Label1, QColor(0, 0, 255), ColorEscritorio());
@@ -55,6 +61,10 @@ void TfGanador::MostrarNombre(const std::string& nombre) {
         lienzo_ = QImage(kLienzo, QImage::Format_RGB32);
         lienzo_.fill(Qt::black);
     }
+    if (lienzoDoble_.isNull() && plataforma::EscalaPara(this) > 1) {
+        lienzoDoble_ = QImage(kLienzo * 2, QImage::Format_RGB32);
+        lienzoDoble_.fill(Qt::black);
+    }
     const QString carpeta =
         QString::fromStdString(juego_.Estado.DirBase) + QLatin1String("letras/");
     const QString blanco = carpeta + QLatin1String(letras::kBlanco);
@@ -62,25 +72,46 @@ void TfGanador::MostrarNombre(const std::string& nombre) {
     avisados_.clear();
     for (int i = 0; i < caracteres.size(); ++i)
         DibujarLetra(i, letras::Archivo(carpeta, caracteres[i]), blanco);
-    ImgNombre->Cargar(lienzo_);
+    ImgNombre->Cargar(lienzo_, lienzoDoble_);
     // A name wider than the bitmap shows from its first letter on.
     const int ancho = static_cast<int>(
         std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(), kLienzo.width()));
     ImgNombre->setGeometry((width() - ancho) / 2, ImgNombre->y(), ancho, ImgNombre->height());
+    accesible::GanadorMostrado(*this, nombre);
 }
 
 void TfGanador::DibujarLetra(int posicion, const QString& archivo, const QString& blanco) {
-    const bool cargada = CargarLetra(archivo) || (archivo != blanco && CargarLetra(blanco));
+    QString cargada;
+    if (CargarLetra(archivo))
+        cargada = archivo;
+    else if (archivo != blanco && CargarLetra(blanco))
+        cargada = blanco;
     const QSize letra = ImgLetra->size();
     const qint64 izquierda = qint64(posicion) * letra.width();
     if (izquierda >= lienzo_.width()) return;  // cut off: nothing of it would show
     const QRect destino(static_cast<int>(izquierda), 0, letra.width(), letra.height());
     QPainter pintor(&lienzo_);
     pintor.setCompositionMode(QPainter::CompositionMode_Source);
-    if (cargada)
+    if (!cargada.isEmpty())
         pintor.drawImage(destino, ImgLetra->Picture(), QRect(QPoint(0, 0), letra));
     else  // not even the blank picture: leave a see-through gap
         pintor.fillRect(destino, lienzo_.pixelColor(0, lienzo_.height() - 1));
+    if (!lienzoDoble_.isNull()) DibujarDoble(destino, cargada);
+}
+
+// The letter on the 2x name: its own 2x file when there is one, else the 1x
+// picture doubled.
+void TfGanador::DibujarDoble(const QRect& destino, const QString& archivo) {
+    const QRect doble(destino.topLeft() * 2, destino.size() * 2);
+    QPainter pintor(&lienzoDoble_);
+    pintor.setCompositionMode(QPainter::CompositionMode_Source);
+    if (archivo.isEmpty())
+        return pintor.fillRect(doble, lienzoDoble_.pixelColor(0, lienzoDoble_.height() - 1));
+    const QImage& sencilla = ImgLetra->Picture();
+    QImage propia = plataforma::CargarDoble(archivo, sencilla.size());
+    propia.setDevicePixelRatio(1);
+    if (propia.isNull()) propia = sencilla.scaled(sencilla.size() * 2);
+    pintor.drawImage(doble, propia, QRect(QPoint(0, 0), destino.size() * 2));
 }
 
 bool TfGanador::CargarLetra(const QString& archivo) {

@@ -37,10 +37,12 @@ class TfGanador : public plataforma::Formulario {
 
   private:
     void DibujarLetra(int posicion, const QString& archivo, const QString& blanco);
+    void DibujarDoble(const QRect& destino, const QString& archivo);
     bool CargarLetra(const QString& archivo);
     void Avisar(const QString& texto);
 
     quintara::Juego& juego_;
     QImage lienzo_;         // made on first use and kept for the whole run
+    QImage lienzoDoble_;    // the same at 2x, on a dense screen
     QStringList avisados_;  // errors already shown while drawing this name
 };

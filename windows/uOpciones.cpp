@@ -1,7 +1,6 @@
 #include "uOpciones.h"
 
-#include <QStyle>
-
+#include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
 
@@ -17,11 +16,6 @@ struct OpcionDisenada {
     Diseno diseno;
 };
 
-QPixmap ImagenBoton(const char* recurso, QStyle::StandardPixmap estandar, const QWidget* w) {
-    const QPixmap propia = plataforma::Recurso(recurso);
-    return propia.isNull() ? w->style()->standardIcon(estandar).pixmap(16, 16) : propia;
-}
-
 }  // namespace
 
 TfOpciones::TfOpciones(quintara::Juego& juego)
@@ -33,15 +27,18 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
     RadioGroup2 = Crear<QGroupBox>(this, {"RadioGroup2", {160, 8, 137, 177}, "Números"});
     CrearOpciones();
 
-    BitBtn2 = Crear<plataforma::BotonImagen>(this, {"BitBtn2", {8, 188, 80, 30}, "&Volver"});
-    BitBtn2->FijarImagen(ImagenBoton("volver", QStyle::SP_DialogCancelButton, this));
+    BitBtn2 = Crear<plataforma::BotonImagen>(
+        this, {"BitBtn2", {8, 188, 80, 30}, "&Volver", {}, Qt::ArrowCursor, arte::imagen::volver});
     const plataforma::Letra negrita15{kComic, 15, true};
     Label1 = Crear<QLabel>(this, {"Label1", {96, 192, 0, 0}, "Puntaje :", negrita15});
     Edit1 = Crear<QLineEdit>(this, {"Edit1", {168, 188, 41, 29}, "0", negrita15});
     Edit1->setReadOnly(true);
-    BitBtn1 = Crear<plataforma::BotonImagen>(
-        this, {"BitBtn1", {216, 188, 80, 30}, "&Seguir", {}, Qt::PointingHandCursor});
-    BitBtn1->FijarImagen(ImagenBoton("seguir", QStyle::SP_DialogOkButton, this));
+    BitBtn1 = Crear<plataforma::BotonImagen>(this, {"BitBtn1",
+                                                    {216, 188, 80, 30},
+                                                    "&Seguir",
+                                                    {},
+                                                    Qt::PointingHandCursor,
+                                                    arte::imagen::seguir});
 
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     plataforma::Conectar(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

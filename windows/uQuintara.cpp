@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "manifiesto.h"
 #include "menu_ayuda.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
@@ -67,26 +68,27 @@ tfQuintara::~tfQuintara() { juego_->Tabla.AlCambiar(nullptr); }
 void tfQuintara::CrearBotones() {
     const Letra l13{kComic, 13};
     using plataforma::BotonImagen;
-    NuevoJuego =
-        Crear<BotonImagen>(this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, "nuevo"});
+    NuevoJuego = Crear<BotonImagen>(
+        this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, arte::imagen::nuevo});
     BitBtn4 = Crear<BotonImagen>(
-        this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, "cerrar"});
+        this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, arte::imagen::cerrar});
     BitBtn2 = Crear<BotonImagen>(
-        this, {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, "ayuda"});
+        this,
+        {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, arte::imagen::ayuda});
     BitBtn5 = Crear<BotonImagen>(
-        this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, "posiciones"});
+        this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, arte::imagen::posiciones});
     SpeedButton1 = Crear<plataforma::BotonRapido>(
-        this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, "acerca"});
-    BitBtn3 =
-        Crear<BotonImagen>(this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, "salir"});
+        this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, arte::imagen::acerca});
+    BitBtn3 = Crear<BotonImagen>(
+        this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, arte::imagen::salir});
 }
 
 void tfQuintara::CrearMesa() {
     using plataforma::Imagen;
     Panel1 = Crear<QFrame>(this, {"Panel1", {8, 40, 251, 210}});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Image1 =
-        Crear<Imagen>(Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, "pano"});
+    Image1 = Crear<Imagen>(
+        Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano});
     const Diseno dados[] = {{"DadoA", {40, 8, 73, 73}},
                             {"DadoB", {144, 8, 73, 73}},
                             {"DadoC", {8, 80, 73, 73}},
@@ -96,18 +98,27 @@ void tfQuintara::CrearMesa() {
         Dados[i] = Crear<Imagen>(Panel1, dados[i]);
         Dados[i]->FijarTransparente(true);
     }
-    for (int i = 2; i < quintara::kDados; ++i) Dados[i]->CargarRecurso("dado_blanco");  // C, D, E
+    for (int i = 2; i < quintara::kDados; ++i)  // C, D, E
+        Dados[i]->CargarRecurso(arte::imagen::dado_blanco);
 
     JUGAR = Crear<plataforma::BotonRapido>(
-        this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, "cubilete"});
+        this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, arte::imagen::cubilete});
     // The burst goes over the cup, so it is made after it.
     Image2 = Crear<Imagen>(this, {"Image2", {254, 24, 203, 233}});
     Image2->FijarTransparente(true);
-    Image2->CargarRecurso("cubilete_estallido");
+    Image2->CargarRecurso(arte::imagen::cubilete_estallido);
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
     Image2->hide();
-    BitBtn6 = Crear<plataforma::BotonImagen>(
-        this, {"BitBtn6", {264, 256, 185, 33}, "Anotar Puntaje", {kComic, 16}, kMano, "anotar"});
+    // The burst reaches up behind the row of buttons; they stay on top of it.
+    for (QWidget* boton : std::initializer_list<QWidget*>{NuevoJuego, BitBtn4, BitBtn2, BitBtn5,
+                                                          SpeedButton1, BitBtn3})
+        boton->raise();
+    BitBtn6 = Crear<plataforma::BotonImagen>(this, {"BitBtn6",
+                                                    {264, 256, 185, 33},
+                                                    "Anotar Puntaje",
+                                                    {kComic, 16},
+                                                    kMano,
+                                                    arte::imagen::anotar});
     BitBtn6->setEnabled(false);
 
     const Letra negrita12{kComic, 12, true};

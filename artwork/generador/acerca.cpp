@@ -72,8 +72,9 @@ QImage fondo() {
 }
 
 QImage volver() {
-    return flechaEnLlamas({QSize(113, 113), QRectF(14, 44, 86, 52), false,
-                           Llama{.largo = 20, .ondulacion = 6, .grano = 0.6, .semilla = 5},
+    // Low in its square, with tongues short enough to die out before its top.
+    return flechaEnLlamas({QSize(113, 113), QRectF(14, 52, 86, 46), false,
+                           Llama{.largo = 16, .ondulacion = 6, .grano = 0.6, .semilla = 5},
                            fuegoRojo(), QColor(255, 236, 150), QColor(255, 140, 30),
                            QColor(190, 30, 10), QColor(255, 240, 200), 1.4});
 }
@@ -81,8 +82,8 @@ QImage volver() {
 }  // namespace
 
 void dibujarAcerca(const Salida& salida) {
-    salida.png("about_fondo", fondo());
-    salida.png("about_volver", volver());
+    salida.png(imagen::about_fondo, fondo());
+    salida.png(imagen::about_volver, volver());
 }
 
 }  // namespace arte

@@ -43,9 +43,7 @@ void trazoBlanco(QPainter& p, const QPainterPath& camino, double ancho) {
 
 void letraBlanca(QPainter& p, const QRectF& r, const QString& texto, const QString& familia,
                  double tam) {
-    QFont f(familia);
-    f.setPixelSize(int(tam));
-    f.setBold(true);
+    const QFont f = fuente(familia, int(tam), true);
     QPainterPath camino;
     camino.addText(0, 0, f, texto);
     const QRectF c = camino.boundingRect();
@@ -109,10 +107,7 @@ void posiciones(QPainter& p) {
         p.setPen(QPen(c.darker(220), 0.9));
         p.setBrush(g);
         p.drawRect(r);
-        QFont f("DejaVu Sans");
-        f.setPixelSize(7);
-        f.setBold(true);
-        p.setFont(f);
+        p.setFont(fuente("DejaVu Sans", 7, true));
         p.setPen(QColor(255, 255, 255, 230));
         p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, n);
     };
@@ -211,15 +206,15 @@ QImage pintar(int lado, const std::function<void(QPainter&)>& dibujo) {
 }  // namespace
 
 void dibujarBotones(const Salida& salida) {
-    salida.png("nuevo", pintar(24, nuevo));
-    salida.png("cerrar", pintar(24, cerrar));
-    salida.png("ayuda", pintar(24, ayuda));
-    salida.png("posiciones", pintar(24, posiciones));
-    salida.png("acerca", pintar(28, acerca));
-    salida.png("salir", pintar(28, salir));
-    salida.png("anotar", pintar(24, anotar));
-    salida.png("volver", pintar(24, volver));
-    salida.png("seguir", pintar(24, seguir));
+    salida.png(imagen::nuevo, pintar(24, nuevo));
+    salida.png(imagen::cerrar, pintar(24, cerrar));
+    salida.png(imagen::ayuda, pintar(24, ayuda));
+    salida.png(imagen::posiciones, pintar(24, posiciones));
+    salida.png(imagen::acerca, pintar(28, acerca));
+    salida.png(imagen::salir, pintar(28, salir));
+    salida.png(imagen::anotar, pintar(24, anotar));
+    salida.png(imagen::volver, pintar(24, volver));
+    salida.png(imagen::seguir, pintar(24, seguir));
 }
 
 }  // namespace arte

@@ -33,8 +33,8 @@ QImage sobrePano(const QImage& dado, const QImage& soloDado) {
     }
     out = out.convertToFormat(QImage::Format_RGB32);
     const QRgb clave = verdePano().rgb();
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x)
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
             if (qAlpha(soloDado.pixel(x, y)) > 0 && out.pixel(x, y) == clave)
                 out.setPixel(x, y, qRgb(qRed(clave), qGreen(clave), qBlue(clave) + 1));
     return out;
@@ -43,7 +43,7 @@ QImage sobrePano(const QImage& dado, const QImage& soloDado) {
 }  // namespace
 
 void escribirCaras(const Salida& salida) {
-    for (int puntos = 0; puntos <= 6; ++puntos) {
+    for (int puntos : kCaras) {
         const QImage dado = dadoSolo(puntos);
         QImage soloDado = lienzo(kLado, kLado);
         {

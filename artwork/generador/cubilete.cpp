@@ -47,9 +47,10 @@ QLinearGradient cuero(double radio, QColor oscuro, QColor medio, QColor claro) {
 
 void grano(QPainter& p, const QPainterPath& forma) {
     QImage textura = lienzo(128, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x) {
-            const double v = fbm(x / 3.0, y / 3.0, 71, 3) - 0.5;
+    const double s = escala();
+    for (int y = 0; y < textura.height(); ++y)
+        for (int x = 0; x < textura.width(); ++x) {
+            const double v = fbm(x / s / 3.0, y / s / 3.0, 71, 3) - 0.5;
             const int a = int(std::abs(v) * 110);
             textura.setPixel(x, y, v < 0 ? qRgba(0, 0, 0, a) : qRgba(a, a * 8 / 10, a * 6 / 10, a));
         }
@@ -142,7 +143,7 @@ void estallido(QPainter& p, QPointF centro, double radio) {
     fuego.setColorAt(0.55, QColor(255, 150, 20));
     fuego.setColorAt(0.85, QColor(230, 40, 10, 220));
     fuego.setColorAt(1.0, QColor(180, 0, 0, 0));
-    QImage brillo = lienzo(p.device()->width(), p.device()->height());
+    QImage brillo = lienzoComo(p);
     {
         QPainter q(&brillo);
         suavizar(q);
@@ -167,7 +168,7 @@ void estallido(QPainter& p, QPointF centro, double radio) {
 
 void dibujarCubilete(const Salida& salida) {
     const QImage cubilete = cubileteSolo();
-    salida.png("cubilete", cubilete);
+    salida.png(imagen::cubilete, cubilete);
     // The pressed picture lies over the button so that its cup sits exactly
     // where the button's own cup is: 15 px right and 21 px down of its corner.
     QImage img = lienzo(203, 233);
@@ -176,7 +177,7 @@ void dibujarCubilete(const Salida& salida) {
     estallido(p, QPointF(100, 118), 112);
     p.drawImage(15, 21, cubilete);
     p.end();
-    salida.png("cubilete_estallido", img);
+    salida.png(imagen::cubilete_estallido, img);
 }
 
 }  // namespace arte

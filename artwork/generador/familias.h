@@ -3,6 +3,7 @@
 
 #include <QColor>
 
+#include "manifiesto.h"
 #include "pintura.h"
 
 namespace arte {
@@ -21,7 +22,7 @@ void dibujarGanador(const Salida& salida);
 void dibujarAcerca(const Salida& salida);
 
 // Files read at run time from the game's folder (Windows bitmaps).
-void escribirCaras(const Salida& salida);   // 0.bm … 6.bm
-void escribirLetras(const Salida& salida);  // letras/<character>.bmp
+void escribirCaras(const Salida& salida);   // the faces of the list: 0.bm … 6.bm
+void escribirLetras(const Salida& salida);  // letras/<character>.bmp and the blank
 
 }  // namespace arte

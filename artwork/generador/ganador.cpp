@@ -175,8 +175,8 @@ QImage continuar() {
 }  // namespace
 
 void dibujarGanador(const Salida& salida) {
-    salida.png("ganador_fondo", fondo());
-    salida.png("ganador_continuar", continuar());
+    salida.png(imagen::ganador_fondo, fondo());
+    salida.png(imagen::ganador_continuar, continuar());
 }
 
 }  // namespace arte

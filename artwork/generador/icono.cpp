@@ -42,9 +42,12 @@ QImage iconoPequeno(int lado) {
 }  // namespace
 
 void dibujarIcono(const Salida& salida) {
-    salida.png("icono", icono(256));
-    for (int lado : {16, 32, 48, 64, 128})
-        salida.png("icono_" + QString::number(lado), lado < 48 ? iconoPequeno(lado) : icono(lado));
+    salida.png(imagen::icono, icono(256));
+    salida.png(imagen::icono_16, iconoPequeno(16));
+    salida.png(imagen::icono_32, iconoPequeno(32));
+    salida.png(imagen::icono_48, icono(48));
+    salida.png(imagen::icono_64, icono(64));
+    salida.png(imagen::icono_128, icono(128));
 }
 
 }  // namespace arte

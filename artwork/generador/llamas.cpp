@@ -69,9 +69,15 @@ Campo alfa(const QImage& img) {
 
 }  // namespace
 
-std::vector<float> calor(const QImage& forma, const Llama& ll) {
+std::vector<float> calor(const QImage& forma, const Llama& logica) {
+    // The same fire at any scale: lengths and detail grow with the pixels.
+    const double s = forma.devicePixelRatio();
+    Llama ll = logica;
+    ll.largo *= s;
+    ll.ondulacion *= s;
+    ll.grano *= s;
     const Campo m = alfa(forma);
-    const Campo halo = alfa(desenfocar(forma, int(ll.largo / 2.5) + 2));
+    const Campo halo = alfa(desenfocar(forma, int(logica.largo / 2.5) + 2));
     const int w = m.w, h = m.h;
     const double g = ll.grano;
     // Sideways sway of every point a tongue passes through.
@@ -117,12 +123,25 @@ QImage colorear(const std::vector<float>& c, int w, int h, const Paleta& paleta)
 }
 
 QImage llamas(const QImage& forma, const Llama& llama, const Paleta& paleta) {
-    return colorear(calor(forma, llama), forma.width(), forma.height(), paleta);
+    QImage fuego = colorear(calor(forma, llama), forma.width(), forma.height(), paleta);
+    fuego.setDevicePixelRatio(forma.devicePixelRatio());
+    return fuego;
+}
+
+QImage luzSobreNada(const QImage& fuego) {
+    QImage img = fuego.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            l[x] = qRgba(qRed(l[x]), qGreen(l[x]), qBlue(l[x]),
+                         std::max({qRed(l[x]), qGreen(l[x]), qBlue(l[x])}));
+    }
+    return img;
 }
 
 QImage flechaEnLlamas(const FlechaEnLlamas& f) {
     const QPainterPath forma = flecha(f.caja, f.haciaDerecha);
-    QImage img = llamas(mascara(forma, f.tam), f.llama, f.fuego);
+    QImage img = luzSobreNada(llamas(mascara(forma, f.tam), f.llama, f.fuego));
     QPainter p(&img);
     suavizar(p);
     QLinearGradient g(0, f.caja.top(), 0, f.caja.bottom());

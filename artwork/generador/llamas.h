@@ -41,8 +41,13 @@ QImage colorear(const std::vector<float>& calor, int ancho, int alto, const Pale
 // Both steps at once.
 QImage llamas(const QImage& forma, const Llama& llama, const Paleta& paleta);
 
+// Fire as light that only adds: each pixel as see-through as it is dark, so
+// over black it looks exactly as before and over anything else it blends in.
+QImage luzSobreNada(const QImage& fuego);
+
 // An arrow in the box, burning in the palette's fire, its body shaded from the
 // top colour through the middle one to the bottom one and outlined in `borde`.
+// Its fire is see-through (luzSobreNada), so the arrow sits on any background.
 struct FlechaEnLlamas {
     QSize tam;
     QRectF caja;

@@ -51,9 +51,7 @@ void escalera(QPainter& p) {
 // A number: a single die carrying its value as a figure.
 void numeros(QPainter& p) {
     dado(p, QPointF(16, 16), 27, 0, dadoMarfil(), -4);
-    QFont f("DejaVu Sans");
-    f.setPixelSize(22);
-    f.setBold(true);
+    const QFont f = fuente("DejaVu Sans", 22, true);
     QPainterPath cifra;
     cifra.addText(0, 0, f, "6");
     cifra.translate(QPointF(16, 16) - cifra.boundingRect().center());
@@ -76,11 +74,11 @@ QImage pintar(const std::function<void(QPainter&)>& dibujo) {
 }  // namespace
 
 void dibujarMenu(const Salida& salida) {
-    salida.png("menu_quintara", pintar(quintara));
-    salida.png("menu_poquer", pintar(poquer));
-    salida.png("menu_full", pintar(full));
-    salida.png("menu_escalera", pintar(escalera));
-    salida.png("menu_numeros", pintar(numeros));
+    salida.png(imagen::menu_quintara, pintar(quintara));
+    salida.png(imagen::menu_poquer, pintar(poquer));
+    salida.png(imagen::menu_full, pintar(full));
+    salida.png(imagen::menu_escalera, pintar(escalera));
+    salida.png(imagen::menu_numeros, pintar(numeros));
 }
 
 }  // namespace arte

@@ -15,12 +15,15 @@ namespace {
 QImage tela(int w, int h) {
     QImage img = lienzo(w, h, verdePano());
     const QColor base = verdePano();
-    for (int y = 0; y < h; ++y) {
+    const double s = escala();
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* l = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double fibra = ruido(x * 0.9, y * 0.25, 31) + ruido(x * 0.25, y * 0.9, 32) - 1.0;
-            const double mancha = fbm(x / 40.0, y / 40.0, 33) - 0.5;
-            const double punto = azar(34, uint32_t(y * w + x)) - 0.5;
+        for (int x = 0; x < img.width(); ++x) {
+            // The weave follows the cloth; the specks are as fine as the pixels.
+            const double u = x / s, v = y / s;
+            const double fibra = ruido(u * 0.9, v * 0.25, 31) + ruido(u * 0.25, v * 0.9, 32) - 1.0;
+            const double mancha = fbm(u / 40.0, v / 40.0, 33) - 0.5;
+            const double punto = azar(34, uint32_t(y * img.width() + x)) - 0.5;
             const double d = fibra * 7 + mancha * 8 + punto * 5;
             l[x] = qRgb(std::clamp(int(base.red() + d * 0.6), 0, 255),
                         std::clamp(int(base.green() + d), 0, 255),
@@ -53,7 +56,7 @@ void pano(const Salida& salida) {
     dadoCaido(p, QPointF(40, 182), 27, -18, 5);
     dadoCaido(p, QPointF(211, 180), 25, 24, 3);
     p.end();
-    salida.png("pano", img);
+    salida.png(imagen::pano, img);
 }
 
 void dadoBlanco(const Salida& salida) {
@@ -66,7 +69,7 @@ void dadoBlanco(const Salida& salida) {
     sombra(p, forma, QPointF(2.5, 3), 5, QColor(0, 0, 0, 150));
     caraPlana(p, r, 0, dadoMarfil());
     p.end();
-    salida.png("dado_blanco", img);
+    salida.png(imagen::dado_blanco, img);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pintura.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -8,10 +9,37 @@
 
 namespace arte {
 
+namespace {
+int escalaActual = 1;
+}
+
+void fijarEscala(int e) { escalaActual = e; }
+int escala() { return escalaActual; }
+
 QImage lienzo(int ancho, int alto, QColor fondo) {
-    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    QImage imagen(ancho * escalaActual, alto * escalaActual, QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(escalaActual);
     imagen.fill(fondo);
     return imagen;
+}
+
+QImage lienzoComo(const QPainter& p) {
+    const QPaintDevice* d = p.device();
+    QImage imagen(d->width(), d->height(), QImage::Format_ARGB32_Premultiplied);
+    imagen.setDevicePixelRatio(d->devicePixelRatio());
+    imagen.fill(Qt::transparent);
+    return imagen;
+}
+
+QFont fuente(const QString& familia, int px, bool negrita) {
+    QFont f(familia);
+    f.setPixelSize(px);
+    f.setBold(negrita);
+    const QString resuelta = QFontInfo(f).family();
+    if (resuelta.compare(familia, Qt::CaseInsensitive) != 0)
+        throw std::runtime_error("font family \"" + familia.toStdString() + "\" resolves to \"" +
+                                 resuelta.toStdString() + "\"; install it (tools/dependencias.sh)");
+    return f;
 }
 
 void suavizar(QPainter& p) {
@@ -111,6 +139,7 @@ std::vector<float> transponer(const std::vector<float>& px, int w, int h) {
 }  // namespace
 
 QImage desenfocar(const QImage& imagen, int radio) {
+    radio = int(radio * imagen.devicePixelRatio());
     if (radio <= 0) return imagen;
     QImage src = imagen.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = src.width(), h = src.height();
@@ -140,12 +169,13 @@ QImage desenfocar(const QImage& imagen, int radio) {
             linea[x] = qRgba(canal(s[0]), canal(s[1]), canal(s[2]), a);
         }
     }
+    out.setDevicePixelRatio(imagen.devicePixelRatio());
     return out;
 }
 
 void sombra(QPainter& p, const QPainterPath& forma, QPointF desplazamiento, int radio,
             QColor color) {
-    QImage capa = lienzo(p.device()->width(), p.device()->height());
+    QImage capa = lienzoComo(p);
     {
         QPainter q(&capa);
         suavizar(q);
@@ -159,21 +189,38 @@ void sombra(QPainter& p, const QPainterPath& forma, QPointF desplazamiento, int 
     p.setTransform(antes);
 }
 
-Salida::Salida(const QString& carpeta) : carpeta_(carpeta) {
+Salida::Salida(const QString& carpeta)
+    : carpeta_(carpeta), escritos_(std::make_shared<std::set<QString>>()) {
     if (!QDir().mkpath(carpeta)) throw std::runtime_error("cannot create " + carpeta.toStdString());
 }
 
-void Salida::png(const QString& nombre, const QImage& imagen) const {
-    const QString ruta = carpeta_ + "/" + nombre + ".png";
-    if (!imagen.convertToFormat(QImage::Format_ARGB32).save(ruta, "PNG"))
-        throw std::runtime_error("cannot write " + ruta.toStdString());
+Salida Salida::subcarpeta(const QString& nombre) const {
+    Salida sub(carpeta_ + "/" + nombre);
+    sub.prefijo_ = prefijo_ + nombre + "/";
+    sub.escritos_ = escritos_;
+    return sub;
+}
+
+void Salida::png(const char* nombre, const QImage& imagen) const {
+    // PNG keeps the alpha channel; ARGB32 keeps it unpremultiplied.
+    escribir(QString::fromLatin1(nombre) + ".png", imagen.convertToFormat(QImage::Format_ARGB32),
+             "PNG");
 }
 
 void Salida::bmp(const QString& archivo, const QImage& imagen) const {
-    const QString ruta = carpeta_ + "/" + archivo;
     // RGB888 makes Qt write a plain 24-bit bitmap, which every reader accepts.
-    if (!imagen.convertToFormat(QImage::Format_RGB888).save(ruta, "BMP"))
-        throw std::runtime_error("cannot write " + ruta.toStdString());
+    escribir(archivo, imagen.convertToFormat(QImage::Format_RGB888), "BMP");
+}
+
+void Salida::escribir(const QString& archivo, const QImage& imagen, const char* formato) const {
+    if (imagen.devicePixelRatio() != escalaActual)
+        throw std::runtime_error(archivo.toStdString() + " was not drawn at the current scale");
+    QString nombre = archivo;
+    if (escalaActual != 1)
+        nombre.insert(nombre.lastIndexOf('.'), QStringLiteral("@%1x").arg(escalaActual));
+    const QString ruta = carpeta_ + "/" + nombre;
+    if (!imagen.save(ruta, formato)) throw std::runtime_error("cannot write " + ruta.toStdString());
+    escritos_->insert(prefijo_ + nombre);
 }
 
 }  // namespace arte

@@ -110,6 +110,7 @@ void TstComenzar::EnterPulsaComenzar() {
     Mesa m;
     m.Click(m.p().NuevoJuego);
     TfComenzar& f = m.app->fComenzar();
+    QVERIFY(f.BitBtn1->isDefault());  // drawn as the button Enter presses
     m.ElegirCantidad(2);
     QTest::keyClicks(f.Jug1, QStringLiteral("Ana"));
     QTest::keyClick(f.Jug1, Qt::Key_Return);

@@ -16,6 +16,7 @@ class TstPrincipal : public QObject {
     void MenuDeAyudaSeAbreDondeSePulsa();
     void RatonSobreElCubilete_data();
     void RatonSobreElCubilete();
+    void EstallidoBajoLosBotones();
     void DadosSeMarcanConCualquierBoton_data();
     void DadosSeMarcanConCualquierBoton();
     void TecleoEnLaPlanilla_data();
@@ -172,6 +173,21 @@ void TstPrincipal::RatonSobreElCubilete() {
     QCOMPARE(QString::fromStdString(m.juego().Estado.UltimoBoton), ultimo);
     QCOMPARE(m.juego().Estado.DadosCargados, cargados);
     if (tira) QCOMPARE(m.CaraMostrada(4), 6);
+}
+
+void TstPrincipal::EstallidoBajoLosBotones() {
+    Mesa m;
+    tfQuintara& p = m.p();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    QTest::mousePress(p.JUGAR, Qt::LeftButton);
+    QVERIFY(p.Image2->isVisible());
+    // Children are painted in order: the burst after the cup, the buttons after the burst.
+    const QObjectList orden = p.children();
+    QVERIFY(orden.indexOf(p.Image2) > orden.indexOf(p.JUGAR));
+    for (QWidget* boton : std::initializer_list<QWidget*>{p.NuevoJuego, p.BitBtn4, p.BitBtn2,
+                                                          p.BitBtn5, p.SpeedButton1, p.BitBtn3})
+        QVERIFY2(orden.indexOf(boton) > orden.indexOf(p.Image2), qPrintable(boton->objectName()));
+    QTest::mouseRelease(p.JUGAR, Qt::LeftButton);
 }
 
 void TstPrincipal::DadosSeMarcanConCualquierBoton_data() {

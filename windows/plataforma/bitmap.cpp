@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "errores.h"
+#include "manifiesto.h"
 
 namespace plataforma {
 
@@ -86,5 +87,35 @@ QString RutaRecurso(const char* nombre) {
 }
 
 QPixmap Recurso(const char* nombre) { return QPixmap(RutaRecurso(nombre)); }
+
+QIcon Icono(const char* nombre) {
+    QIcon icono(RutaRecurso(nombre));
+    const QString doble = RutaDoble(RutaRecurso(nombre));
+    if (QFileInfo::exists(doble)) icono.addFile(doble);
+    return icono;
+}
+
+int EscalaPara(const QWidget* control) { return control->devicePixelRatioF() > 1.0 ? 2 : 1; }
+
+QString RutaDoble(const QString& ruta) {
+    const qsizetype punto = ruta.lastIndexOf(QLatin1Char('.'));
+    const qsizetype barra = ruta.lastIndexOf(QLatin1Char('/'));
+    const qsizetype en = punto > barra ? punto : ruta.size();
+    return QString(ruta).insert(
+        en, QLatin1String(arte::kSufijoDoble.data(), qsizetype(arte::kSufijoDoble.size())));
+}
+
+QImage CargarDoble(const QString& ruta, QSize sencilla) {
+    const QString doble = RutaDoble(ruta);
+    if (!QFileInfo(doble).isFile()) return {};
+    try {
+        QImage imagen = CargarBitmap(doble.toStdString());
+        if (imagen.size() != sencilla * 2) return {};
+        imagen.setDevicePixelRatio(2);
+        return imagen;
+    } catch (const quintara::ErrorPlataforma&) {
+        return {};
+    }
+}
 
 }  // namespace plataforma

@@ -2,8 +2,10 @@
 // and a file that is not a whole, valid bitmap raise the platform's errors.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 #include <string>
 
 namespace plataforma {
@@ -21,5 +23,18 @@ QPixmap ConClaveTransparente(const QImage& imagen);
 // picture is not there, which then simply shows nothing.
 QPixmap Recurso(const char* nombre);
 QString RutaRecurso(const char* nombre);
+// The embedded picture with its variant for dense screens, for buttons and
+// menus: Qt picks the one that suits the screen it is painted on.
+QIcon Icono(const char* nombre);
+
+// Pictures come in two densities: 1 for ordinary screens, 2 for anything
+// denser (drawn into the same logical size, so 1.5 takes the 2x one too).
+int EscalaPara(const QWidget* control);
+// The file of the same picture drawn at 2x: "dir/3.bm" -> "dir/3@2x.bm".
+QString RutaDoble(const QString& ruta);
+// That file, when it exists and is a valid bitmap exactly twice `sencilla` in
+// both directions; a null image otherwise. It never fails: the 1x picture is
+// the one the game stands on, this only sharpens it.
+QImage CargarDoble(const QString& ruta, QSize sencilla);
 
 }  // namespace plataforma

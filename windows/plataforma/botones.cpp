@@ -15,9 +15,8 @@ void BotonImagen::FijarImagen(const QPixmap& imagen) {
 }
 
 void BotonImagen::FijarRecurso(const char* nombre) {
-    const QString ruta = RutaRecurso(nombre);
-    setIcon(QIcon(ruta));
-    AjustarIcono(QImageReader(ruta).size());  // reads the header only
+    setIcon(Icono(nombre));
+    AjustarIcono(QImageReader(RutaRecurso(nombre)).size());  // reads the header only
 }
 
 void BotonImagen::AjustarIcono(QSize imagen) {

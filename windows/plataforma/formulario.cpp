@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace plataforma {
@@ -31,6 +32,11 @@ void Formulario::Centrar() {
     const QSize exterior = isVisible() ? frameGeometry().size() : size();
     move(area.x() + (area.width() - exterior.width()) / 2,
          area.y() + (area.height() - exterior.height()) / 2);
+}
+
+void Formulario::FijarBotonPorDefecto(QAbstractButton* boton) {
+    porDefecto_ = boton;
+    if (auto* pulsador = qobject_cast<QPushButton*>(boton)) pulsador->setDefault(true);
 }
 
 void Formulario::closeEvent(QCloseEvent* evento) {

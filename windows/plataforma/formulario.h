@@ -21,8 +21,9 @@ class Formulario : public QWidget {
 
     void FijarCliente(QSize cliente);
     void Centrar();  // on the screen the window is on
-    // Enter anywhere in the window presses this button, as in a dialog.
-    void FijarBotonPorDefecto(QAbstractButton* boton) { porDefecto_ = boton; }
+    // Enter anywhere in the window presses this button, as in a dialog, and a
+    // push button is drawn as the default one, as desktop users expect.
+    void FijarBotonPorDefecto(QAbstractButton* boton);
 
   signals:
     void Cerrado();  // a close was granted

@@ -1,5 +1,6 @@
 // A picture control: draws its picture at its top-left corner, optionally with
 // the bottom-left colour see-through, and reports clicks and context requests.
+// On a dense screen it draws the picture's 2x variant when it has one.
 #pragma once
 
 #include <QImage>
@@ -14,12 +15,15 @@ class Imagen : public QWidget {
     explicit Imagen(QWidget* padre);
 
     void FijarTransparente(bool transparente) { transparente_ = transparente; }
-    void Cargar(const QImage& imagen);
+    // `doble`, when given, is the same picture at twice the size (see CargarDoble).
+    void Cargar(const QImage& imagen, const QImage& doble = {});
     void Cargar(const QPixmap& imagen) { Cargar(imagen.toImage()); }
     // An embedded picture, decoded when first needed: windows that stay hidden
     // never pay for their pictures, and start-up does not wait for them.
     void CargarRecurso(const char* nombre);
-    const QImage& Picture() const;  // empty when it shows nothing
+    const QImage& Picture() const;  // empty when it shows nothing; always the 1x picture
+    // What is painted, at the density of the screen the control is on.
+    const QPixmap& Dibujo() const;
 
   signals:
     void Click();         // left press and release inside
@@ -33,12 +37,16 @@ class Imagen : public QWidget {
 
   private:
     void Decodificar() const;
+    void Preparar() const;
 
     bool transparente_ = false;
     bool pulsado_ = false;
-    mutable QString pendiente_;  // the embedded picture still to decode
+    mutable QString pendiente_;     // the embedded picture still to decode
+    mutable QString recursoDoble_;  // its 2x variant, decoded only on a dense screen
     mutable QImage original_;
+    mutable QImage doble_;
     mutable QPixmap dibujo_;
+    mutable int escalaDibujo_ = 0;  // the density dibujo_ was made for
 };
 
 }  // namespace plataforma

@@ -27,9 +27,9 @@ MenuDibujado::MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen
     setStyle(new EstiloMenu(ladoImagen, this));
 }
 
-MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QPixmap& imagen) {
+MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QIcon& imagen) {
     auto* grupo = new MenuDibujado(titulo, this);
-    grupo->menuAction()->setIcon(QIcon(imagen));
+    grupo->menuAction()->setIcon(imagen);
     addMenu(grupo);
     return grupo;
 }

@@ -12,7 +12,7 @@ class MenuDibujado : public QMenu {
     MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen = 32);
 
     // A sub-menu of the same kind, with the picture beside its title.
-    MenuDibujado* AgregarGrupo(const QString& titulo, const QPixmap& imagen);
+    MenuDibujado* AgregarGrupo(const QString& titulo, const QIcon& imagen);
 };
 
 }  // namespace plataforma

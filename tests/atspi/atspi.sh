@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The game's accessibility tree as a screen reader sees it: on a virtual
+# display of its own, in a session bus of its own with the accessibility bus.
+#   tests/atspi/atspi.sh <program> <game folder>
+set -euo pipefail
+aqui=$(cd "$(dirname "$0")" && pwd)
+# The system's Python, which python3-pyatspi is installed for.
+exec timeout -k 5 60 xvfb-run -a dbus-run-session -- /usr/bin/python3 "$aqui/arbol.py" "$@"

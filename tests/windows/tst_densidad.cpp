@@ -1,0 +1,118 @@
+// On a screen of device pixel ratio 2 (this test runs with QT_SCALE_FACTOR=2)
+// every picture is drawn from a source of at least twice its logical size,
+// and the dice and letters fall back to their 1x files exactly as before when
+// the game folder has no 2x files.
+#include <QDir>
+#include <QTest>
+
+#include "letras_prueba.h"
+#include "mesa_ventanas.h"
+#include "plataforma/bitmap.h"
+
+namespace {
+
+// Twice the size, the same colours: what a 2x file of the game folder is.
+void DoblarArchivo(const QString& ruta) {
+    const QImage sencilla(ruta);
+    QVERIFY(!sencilla.isNull());
+    QVERIFY(sencilla.scaled(sencilla.size() * 2).save(plataforma::RutaDoble(ruta), "BMP"));
+}
+
+void DoblarCarpeta(const QString& carpeta, const QStringList& filtros) {
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList(filtros, QDir::Files))
+        DoblarArchivo(f.filePath());
+}
+
+// Checks every picture control and picture button of the window that shows a
+// picture, but `apartado`; returns how many, or -1 at the first one drawn
+// from too small a source.
+int ComprobarVentana(QWidget* ventana, const QWidget* apartado = nullptr) {
+    int vistos = 0;
+    for (auto* imagen : ventana->findChildren<plataforma::Imagen*>()) {
+        if (imagen == apartado || imagen->Picture().isNull()) continue;
+        const QSize fuente = imagen->Dibujo().size(), logico = imagen->Picture().size();
+        if (fuente.width() < 2 * logico.width() || fuente.height() < 2 * logico.height()) {
+            qWarning() << imagen->objectName() << fuente << "for" << logico;
+            return -1;
+        }
+        ++vistos;
+    }
+    for (auto* boton : ventana->findChildren<QAbstractButton*>()) {
+        if (boton->icon().isNull()) continue;
+        const QSize fuente = boton->icon().pixmap(boton->iconSize(), 2.0).size();
+        if (fuente.width() < 2 * boton->iconSize().width()) {
+            qWarning() << boton->objectName() << fuente << "for" << boton->iconSize();
+            return -1;
+        }
+        ++vistos;
+    }
+    return vistos;
+}
+
+}  // namespace
+
+class TstDensidad : public QObject {
+    Q_OBJECT
+  private slots:
+    void LaPantallaEsDoble();
+    void CadaImagenDesdeUnaFuenteDoble();
+    void SinArchivosDoblesLosDadosSonLosDeSiempre();
+    void UnArchivoDobleMaloSeIgnora();
+};
+
+void TstDensidad::LaPantallaEsDoble() {
+    Mesa m;
+    QCOMPARE(m.p().devicePixelRatioF(), 2.0);
+    QCOMPARE(m.p().size(), QSize(456, 296));  // logical sizes do not change
+    QCOMPARE(m.p().Dado(0)->geometry(), QRect(40, 8, 73, 73));
+}
+
+void TstDensidad::CadaImagenDesdeUnaFuenteDoble() {
+    Mesa m;
+    DoblarCarpeta(m.Carpeta(), {QStringLiteral("*.bm")});
+    DoblarCarpeta(m.Carpeta() + "/letras", {QStringLiteral("*.bmp")});
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 3, 4, 5});
+    m.ClickDado(1);
+    m.app->fGanador().MostrarNombre("Beto");
+    TfGanador& g = m.app->fGanador();
+    // The main window: felt, five dice, burst; eight picture buttons.
+    QCOMPARE(ComprobarVentana(&m.p()), 15);
+    QCOMPARE(ComprobarVentana(&m.app->fOpciones()), 2);
+    QCOMPARE(ComprobarVentana(&g, g.ImgLetra), 3);  // ImgLetra only holds a letter, hidden
+    QCOMPARE(ComprobarVentana(&m.app->fAbout()), 2);
+    for (QAction* grupo : m.p().PopupMenu1->actions()) {
+        if (grupo->icon().isNull()) continue;
+        QVERIFY(grupo->icon().pixmap(QSize(32, 32), 2.0).width() >= 64);
+    }
+}
+
+void TstDensidad::SinArchivosDoblesLosDadosSonLosDeSiempre() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 3, 4, 5});
+    for (int d = 0; d < quintara::kDados; ++d) {
+        QCOMPARE(m.CaraMostrada(d), d + 1);
+        QCOMPARE(m.p().Dado(d)->Dibujo().size(), QSize(73, 73));
+    }
+    m.app->fGanador().MostrarNombre("Ana");
+    QCOMPARE(m.app->fGanador().ImgNombre->Picture().size(), QSize(489, 50));
+    QVERIFY(m.buzon.errores.isEmpty());
+}
+
+void TstDensidad::UnArchivoDobleMaloSeIgnora() {
+    Mesa m;
+    // The wrong size, and not a bitmap at all: both left aside without a word.
+    QImage(50, 50, QImage::Format_RGB32).save(plataforma::RutaDoble(m.RutaCara(1)), "BMP");
+    EscribirArchivo(plataforma::RutaDoble(m.RutaCara(2)), "BM no es un mapa de bits");
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 1, 2, 1});
+    QCOMPARE(m.CaraMostrada(0), 1);
+    QCOMPARE(m.p().Dado(0)->Dibujo().size(), QSize(73, 73));
+    QCOMPARE(m.CaraMostrada(1), 2);
+    QCOMPARE(m.p().Dado(1)->Dibujo().size(), QSize(73, 73));
+    QVERIFY(m.buzon.errores.isEmpty());
+}
+
+QTEST_MAIN(TstDensidad)
+#include "tst_densidad.moc"
