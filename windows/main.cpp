@@ -12,7 +12,6 @@ int main(int argc, char* argv[]) {
     for (const char* tamano : {"icono_16", "icono_32", "icono_48", "icono_64", "icono_128"})
         icono.addFile(plataforma::RutaRecurso(tamano));
     QApplication::setWindowIcon(icono);
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
     QApplication::setQuitOnLastWindowClosed(false);
 
     quintara::AzarReloj azar;

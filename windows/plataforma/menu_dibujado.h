@@ -1,5 +1,6 @@
 // A pop-up menu that draws its items' pictures at their own size rather than
-// the style's small icon size.
+// the style's small icon size, and rolls open from its corner: left to right
+// and top to bottom.
 #pragma once
 
 #include <QMenu>
