@@ -12,6 +12,7 @@ class TstEscritorio : public QObject {
     Q_OBJECT
   private slots:
     void MenuDeAyudaSeDesenrolla();
+    void NombresLargosSeCortanSinPuntos();
 };
 
 // The menu unrolls from its top-left corner: a picture of it grows wider and
@@ -43,6 +44,26 @@ void TstEscritorio::MenuDeAyudaSeDesenrolla() {
         QVERIFY(vistos[i].height() >= vistos[i - 1].height());
     }
     menu->hide();
+}
+
+// A name wider than its column is cut at the grid line: the column's last
+// pixels still show letters, where an ellipsis would leave them blank above
+// its dots.
+void TstEscritorio::NombresLargosSeCortanSinPuntos() {
+    Mesa m;
+    const QString largo = QString(20, u'W');
+    m.Comenzar({largo, QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);
+    auto* tabla = m.p().Tabla;
+    QCOMPARE(tabla->model()->index(0, 1).data().toString(), largo);
+    const QRect celda = tabla->visualRect(tabla->model()->index(0, 1));
+    const QImage imagen = tabla->viewport()->grab(celda).toImage();
+    const QColor fondo = imagen.pixelColor(imagen.width() - 3, imagen.height() - 2);
+    bool tinta = false;
+    for (int x = imagen.width() - 6; x < imagen.width() - 1; ++x)
+        for (int y = 1; y < imagen.height() / 2; ++y)
+            tinta = tinta || imagen.pixelColor(x, y) != fondo;
+    QVERIFY2(tinta, "the heading ends in an ellipsis");
 }
 
 QTEST_MAIN(TstEscritorio)
