@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "plataforma/bitmap.h"
+#include "plataforma/bloqueo.h"
 #include "plataforma/mensajes.h"
 #include "uAbout.h"
 #include "uComenzar.h"
@@ -104,7 +105,7 @@ void ControlesVentanas::Mostrar(Ventana ventana) {
 void ControlesVentanas::Ocultar(Ventana ventana) { Forma(ventana).hide(); }
 
 void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) {
-    Forma(ventana).setEnabled(habilitada);
+    plataforma::Habilitar(&Forma(ventana), habilitada);
 }
 
 void ControlesVentanas::PermitirCierre(Ventana ventana, bool permitido) {

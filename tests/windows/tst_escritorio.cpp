@@ -5,13 +5,34 @@
 #include <QApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <functional>
 
 #include "mesa_ventanas.h"
+
+namespace {
+
+void Anotar(Mesa& m) {
+    m.Tirar({2, 2, 3, 4, 6});
+    m.Click(m.p().BitBtn6);
+}
+
+void UltimaJugada(Mesa& m) {
+    m.juego().Opciones.JugadasAnotadas = 21;  // the last score of a two-player game
+    Anotar(m);
+    m.Click(m.app->fOpciones().BitBtn1);
+}
+
+}  // namespace
 
 class TstEscritorio : public QObject {
     Q_OBJECT
   private slots:
     void MenuDeAyudaSeDesenrolla();
+    void PrincipalDeshabilitadaConservaSuAspecto_data();
+    void PrincipalDeshabilitadaConservaSuAspecto();
+    void PrincipalDeshabilitadaNoAtiendeAlJugador();
+    void PulsarLaPrincipalDevuelveLaVentanaMinimizada_data();
+    void PulsarLaPrincipalDevuelveLaVentanaMinimizada();
     void NombresLargosSeCortanSinPuntos();
 };
 
@@ -44,6 +65,90 @@ void TstEscritorio::MenuDeAyudaSeDesenrolla() {
         QVERIFY(vistos[i].height() >= vistos[i - 1].height());
     }
     menu->hide();
+}
+
+void TstEscritorio::PrincipalDeshabilitadaConservaSuAspecto_data() {
+    QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
+    QTest::newRow("bajo el dialogo de puntaje") << std::function<void(Mesa&)>(Anotar);
+    QTest::newRow("bajo la pantalla del ganador") << std::function<void(Mesa&)>(UltimaJugada);
+}
+
+// The cup, the buttons, the felt, the sheet and the mode panel all keep the
+// colours they have when the window takes input.
+void TstEscritorio::PrincipalDeshabilitadaConservaSuAspecto() {
+    QFETCH(std::function<void(Mesa&)>, deshabilitar);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);  // the sheet and the "Modo" panel in view
+    deshabilitar(m);
+    QVERIFY(!m.p().isEnabled());
+    const QImage deshabilitada = m.p().grab().toImage();
+    m.p().setEnabled(true);
+    const QImage habilitada = m.p().grab().toImage();
+    QCOMPARE(deshabilitada, habilitada);
+}
+
+// Clicks, keys, mnemonics and the help menu are refused as long as the
+// scoring dialog is up, although nothing looks greyed.
+void TstEscritorio::PrincipalDeshabilitadaNoAtiendeAlJugador() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);
+    Anotar(m);
+    tfQuintara& p = m.p();
+    QWindow* ventana = p.windowHandle();
+    QTest::keyClick(ventana, Qt::Key_N, Qt::AltModifier);  // " &Nuevo"
+    QTest::keyClick(ventana, Qt::Key_C, Qt::AltModifier);  // "&Cerrar"
+    QTest::mousePress(p.BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
+    QVERIFY(!p.PopupMenu1->isVisible());
+    QTest::mouseRelease(p.BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
+    m.Click(p.MJ);
+    m.Click(p.JUGAR);
+    m.ClickDado(0);
+    p.Tabla->setFocus();
+    QTest::keyClicks(p.Tabla, QStringLiteral("45\r"));
+    QTest::keyClick(p.Tabla, Qt::Key_Return);
+    QVERIFY(p.MJ->isChecked());
+    QVERIFY(!m.app->fComenzar().isVisible());
+    QCOMPARE(int(m.juego().Estado.NumJugadores), 2);
+    QCOMPARE(m.juego().Estado.TirosRestantes, 2);
+    QCOMPARE(m.CaraMostrada(0), 2);
+    QVERIFY(p.Texto->text().isEmpty());
+    QVERIFY(m.app->fOpciones().isVisible());
+}
+
+void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada_data() {
+    QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("porLaBarra");  // activated from the task bar, not clicked
+    const auto anotar = std::function<void(Mesa&)>(Anotar);
+    const auto ultima = std::function<void(Mesa&)>(UltimaJugada);
+    QTest::newRow("puntaje, click") << anotar << "fOpciones" << false;
+    QTest::newRow("puntaje, barra") << anotar << "fOpciones" << true;
+    QTest::newRow("ganador, click") << ultima << "fGanador" << false;
+    QTest::newRow("ganador, barra") << ultima << "fGanador" << true;
+}
+
+void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada() {
+    QFETCH(std::function<void(Mesa&)>, deshabilitar);
+    QFETCH(QString, ventana);
+    QFETCH(bool, porLaBarra);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    deshabilitar(m);
+    QWidget* dialogo =
+        ventana == "fOpciones" ? static_cast<QWidget*>(&m.app->fOpciones()) : &m.app->fGanador();
+    dialogo->showMinimized();
+    QTRY_VERIFY(dialogo->isMinimized());
+    if (porLaBarra) {
+        m.p().activateWindow();
+    } else {
+        m.Click(m.p().Panel1);
+    }
+    QTRY_VERIFY(!dialogo->isMinimized());
+    QVERIFY(dialogo->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), dialogo);
+    QVERIFY(!m.p().isEnabled());
 }
 
 // A name wider than its column is cut at the grid line: the column's last
