@@ -7,6 +7,7 @@
 #include "menu_ayuda.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
+#include "plataforma/doble_click.h"
 
 using plataforma::Crear;
 using plataforma::Diseno;
@@ -106,6 +107,10 @@ void tfQuintara::CrearMesa() {
     Image2->CargarRecurso("cubilete_estallido");
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
     Image2->hide();
+    // Mend: the cup lies under " &Nuevo"'s start dialog button and under the
+    // scoring dialog's "&Seguir", so the second click of a double click there
+    // would throw for a player who never pressed the cup.
+    plataforma::IgnorarDobleClickAlVolver(JUGAR);
     BitBtn6 = Crear<plataforma::BotonImagen>(
         this, {"BitBtn6", {264, 256, 185, 33}, "Anotar Puntaje", {kComic, 16}, kMano, "anotar"});
     BitBtn6->setEnabled(false);

@@ -22,6 +22,8 @@ void UltimaJugada(Mesa& m) {
     m.Click(m.app->fOpciones().BitBtn1);
 }
 
+QPoint CentroDelCubilete(Mesa& m) { return m.p().JUGAR->geometry().center(); }
+
 }  // namespace
 
 class TstEscritorio : public QObject {
@@ -34,6 +36,8 @@ class TstEscritorio : public QObject {
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada_data();
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada();
     void NombresLargosSeCortanSinPuntos();
+    void DobleClickQueDevuelveLaMesaNoTira_data();
+    void DobleClickQueDevuelveLaMesaNoTira();
 };
 
 // The menu unrolls from its top-left corner: a picture of it grows wider and
@@ -169,6 +173,45 @@ void TstEscritorio::NombresLargosSeCortanSinPuntos() {
         for (int y = 1; y < imagen.height() / 2; ++y)
             tinta = tinta || imagen.pixelColor(x, y) != fondo;
     QVERIFY2(tinta, "the heading ends in an ellipsis");
+}
+
+void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira_data() {
+    QTest::addColumn<bool>("seguir");  // else "Comenzar"
+    QTest::addColumn<int>("despues");  // ms from the release to the press on the cup
+    QTest::addColumn<bool>("tira");
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::newRow("Comenzar, segundo click") << false << 0 << false;
+    QTest::newRow("Comenzar, al borde") << false << intervalo - 1 << false;
+    QTest::newRow("Comenzar, pasado el intervalo") << false << intervalo << true;
+    QTest::newRow("&Seguir, segundo click") << true << 0 << false;
+    QTest::newRow("&Seguir, al borde") << true << intervalo - 1 << false;
+    QTest::newRow("&Seguir, pasado el intervalo") << true << intervalo << true;
+}
+
+// The cup lies under "Comenzar" and "&Seguir": the second click of a double
+// click on them lands on it once the table is back, and must not throw for a
+// player who never aimed at the cup; a press once the interval has passed does.
+void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira() {
+    QFETCH(bool, seguir);
+    QFETCH(int, despues);
+    QFETCH(bool, tira);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    if (seguir) {
+        Anotar(m);
+        m.Click(m.app->fOpciones().BitBtn1);
+        QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
+    }
+    QVERIFY(m.p().isVisible() && m.p().isEnabled());
+    QCOMPARE(m.juego().Estado.TirosRestantes, 3);
+    // The release that gave the table back; press and release share a time.
+    const int suelta = QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval;
+    QTest::lastMouseTimestamp = suelta + despues - 1;
+    m.azar.Tirada({5, 5, 5, 5, 5}, "ABCDE");
+    QTest::mouseClick(m.p().windowHandle(), Qt::LeftButton, {}, CentroDelCubilete(m));
+    QCOMPARE(m.juego().Estado.TirosRestantes, tira ? 2 : 3);
+    QVERIFY(m.p().Image2->isHidden());
+    QVERIFY(m.buzon.errores.isEmpty());
 }
 
 QTEST_MAIN(TstEscritorio)
