@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "mesa_ventanas.h"
+#include "plataforma/sin_botones.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ class TstEscritorio : public QObject {
     void PrincipalDeshabilitadaNoAtiendeAlJugador();
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada_data();
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada();
+    void VentanasSinBotonesEnElTitulo();
     void NombresLargosSeCortanSinPuntos();
     void DobleClickQueDevuelveLaMesaNoTira_data();
     void DobleClickQueDevuelveLaMesaNoTira();
@@ -153,6 +155,33 @@ void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada() {
     QVERIFY(dialogo->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), dialogo);
     QVERIFY(!m.p().isEnabled());
+}
+
+// Every window asks for a title and a border only: no system menu, no
+// minimize or maximize box, in Qt's flags and in the Motif hints that some
+// window managers read instead; the about window keeps its sizeable border.
+void TstEscritorio::VentanasSinBotonesEnElTitulo() {
+    Mesa m;
+    const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    for (QWidget* v : std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
+                                                      &m.app->fOpciones(), &m.app->fGanador()}) {
+        const QByteArray nombre = v->objectName().toUtf8();
+        QVERIFY2(!(v->windowFlags() & botones), nombre);
+        QVERIFY2(v->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint), nombre);
+    }
+    // Bits as the Motif window manager defines them.
+    constexpr std::uint32_t Funciones = 1, Decoraciones = 2;
+    constexpr std::uint32_t Redimensionar = 2, Mover = 4, Minimizar = 8, Maximizar = 16;
+    constexpr std::uint32_t Borde = 2, Asas = 4, Titulo = 8, Menu = 16;
+    for (bool redimensionable : {false, true}) {
+        const plataforma::PistasMotif p = plataforma::PistasSinBotones(redimensionable);
+        QCOMPARE(p.banderas, Funciones | Decoraciones);
+        QCOMPARE(p.decoraciones, Borde | Titulo | (redimensionable ? Asas : 0u));
+        QCOMPARE(p.funciones & (Minimizar | Maximizar | Redimensionar | Mover),
+                 Mover | (redimensionable ? Redimensionar : 0u));
+        QVERIFY(!(p.decoraciones & Menu));
+    }
 }
 
 // A name wider than its column is cut at the grid line: the column's last
