@@ -42,31 +42,29 @@ class TstEscritorio : public QObject {
     void DobleClickQueDevuelveLaMesaNoTira();
 };
 
-// The menu unrolls from its top-left corner: a picture of it grows wider and
-// taller over the first frames before the menu itself is shown.
+// The menu opens at once, taking the mouse from the first moment, and shows
+// more of itself from its top-left corner over the first frames: wider and
+// taller, until the whole of it is shown.
 void TstEscritorio::MenuDeAyudaSeDesenrolla() {
     Mesa m;
-    QVERIFY(QApplication::isEffectEnabled(Qt::UI_AnimateMenu));
-    QVERIFY(!QApplication::isEffectEnabled(Qt::UI_FadeMenu));
     QTest::mousePress(m.p().BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
     QMenu* menu = m.p().PopupMenu1;
-    QPointer<QWidget> rollo;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("QRollEffect")) rollo = w;
-    QVERIFY2(rollo, "the menu opened without rolling");
-    QList<QSize> vistos;
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    QList<QRect> vistos;
     QElapsedTimer reloj;
     reloj.start();
-    while (rollo && reloj.elapsed() < 2000) {
-        vistos << rollo->size();
+    while (!menu->mask().isEmpty() && reloj.elapsed() < 2000) {
+        vistos << menu->mask().boundingRect();
         QTest::qWait(5);
     }
-    QVERIFY(!rollo);
+    QVERIFY(menu->mask().isEmpty());  // all of it
     QVERIFY(menu->isVisible());
     QVERIFY(vistos.size() >= 2);
-    QVERIFY(vistos.first().width() < menu->width());
-    QVERIFY(vistos.first().height() < menu->height());
+    QCOMPARE(vistos.first().topLeft(), QPoint(0, 0));
+    QVERIFY(vistos.first().width() < menu->width() / 2);
+    QVERIFY(vistos.first().height() < menu->height() / 2);
     for (int i = 1; i < vistos.size(); ++i) {
+        QCOMPARE(vistos[i].topLeft(), QPoint(0, 0));
         QVERIFY(vistos[i].width() >= vistos[i - 1].width());
         QVERIFY(vistos[i].height() >= vistos[i - 1].height());
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QVariantAnimation>
 
 namespace plataforma {
 
@@ -21,26 +22,20 @@ class EstiloMenu : public QProxyStyle {
     int lado_;
 };
 
-// Qt rolls a menu open only when the general effects switch is on as well,
-// which the platform theme decides; and a theme's fade would replace the roll.
-void RodarMenus() {
-    if (!QApplication::isEffectEnabled(Qt::UI_General)) {
-        // The general switch would also wake the other effects: they stay off.
-        for (Qt::UIEffect otro : {Qt::UI_AnimateCombo, Qt::UI_AnimateTooltip, Qt::UI_FadeTooltip,
-                                  Qt::UI_AnimateToolBox})
-            QApplication::setEffectEnabled(otro, false);
-        QApplication::setEffectEnabled(Qt::UI_General);
-    }
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
-    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
-}
-
 }  // namespace
 
 MenuDibujado::MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen)
-    : QMenu(titulo, padre) {
+    : QMenu(titulo, padre), rollo_(new QVariantAnimation(this)) {
     setStyle(new EstiloMenu(ladoImagen, this));
-    RodarMenus();
+    // Qt's own roll shows the menu only once it has rolled open, and only when
+    // the platform theme allows it; this one is the same on every theme.
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    rollo_->setStartValue(0.0);
+    rollo_->setEndValue(1.0);
+    connect(rollo_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& parte) { Mostrar(parte.toDouble()); });
+    connect(rollo_, &QVariantAnimation::finished, this, [this] { clearMask(); });
 }
 
 MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QPixmap& imagen) {
@@ -48,6 +43,20 @@ MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QPixmap& i
     grupo->menuAction()->setIcon(QIcon(imagen));
     addMenu(grupo);
     return grupo;
+}
+
+void MenuDibujado::Mostrar(double parte) {
+    setMask(QRegion(0, 0, qMax(1, qRound(width() * parte)), qMax(1, qRound(height() * parte))));
+}
+
+void MenuDibujado::showEvent(QShowEvent* evento) {
+    // Open at once, so it takes the mouse from the first moment, and let it
+    // show more of itself, from its top-left corner, over a few frames.
+    rollo_->stop();
+    Mostrar(0);
+    rollo_->setDuration(qBound(50, (width() + height()) / 3, 120));
+    rollo_->start();
+    QMenu::showEvent(evento);
 }
 
 }  // namespace plataforma

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+class QVariantAnimation;
+
 namespace plataforma {
 
 class MenuDibujado : public QMenu {
@@ -14,6 +16,14 @@ class MenuDibujado : public QMenu {
 
     // A sub-menu of the same kind, with the picture beside its title.
     MenuDibujado* AgregarGrupo(const QString& titulo, const QPixmap& imagen);
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void Mostrar(double parte);  // the top-left part of it, 0 to 1 of each side
+
+    QVariantAnimation* rollo_;
 };
 
 }  // namespace plataforma
