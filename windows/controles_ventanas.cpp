@@ -5,6 +5,7 @@
 
 #include "accesible.h"
 #include "plataforma/bitmap.h"
+#include "plataforma/bloqueo.h"
 #include "plataforma/mensajes.h"
 #include "uAbout.h"
 #include "uComenzar.h"
@@ -113,7 +114,7 @@ void ControlesVentanas::Mostrar(Ventana ventana) {
 void ControlesVentanas::Ocultar(Ventana ventana) { Forma(ventana).hide(); }
 
 void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) {
-    Forma(ventana).setEnabled(habilitada);
+    plataforma::Habilitar(&Forma(ventana), habilitada);
 }
 
 void ControlesVentanas::PermitirCierre(Ventana ventana, bool permitido) {

@@ -34,7 +34,6 @@ int main(int argc, char* argv[]) {
           arte::imagen::icono_64, arte::imagen::icono_128})
         icono.addFile(plataforma::RutaRecurso(tamano));
     QApplication::setWindowIcon(icono);
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu);
     QApplication::setQuitOnLastWindowClosed(false);
 
     quintara::AzarReloj azar;

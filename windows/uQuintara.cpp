@@ -8,6 +8,7 @@
 #include "menu_ayuda.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
+#include "plataforma/doble_click.h"
 #include "version.h"
 
 using plataforma::Crear;
@@ -113,6 +114,10 @@ void tfQuintara::CrearMesa() {
     for (QWidget* boton : std::initializer_list<QWidget*>{NuevoJuego, BitBtn4, BitBtn2, BitBtn5,
                                                           SpeedButton1, BitBtn3})
         boton->raise();
+    // Mend: the cup lies under " &Nuevo"'s start dialog button and under the
+    // scoring dialog's "&Seguir", so the second click of a double click there
+    // would throw for a player who never pressed the cup.
+    plataforma::IgnorarDobleClickAlVolver(JUGAR);
     BitBtn6 = Crear<plataforma::BotonImagen>(this, {"BitBtn6",
                                                     {264, 256, 185, 33},
                                                     "Anotar Puntaje",

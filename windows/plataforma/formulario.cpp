@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "sin_botones.h"
+
 namespace plataforma {
 
 Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
     : redimensionable_(estilo.redimensionable) {
-    Qt::WindowFlags banderas = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (estilo.encima) banderas |= Qt::WindowStaysOnTopHint;
-    setWindowFlags(banderas);
+    setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+    SinBotones(this, estilo.redimensionable);
     setWindowTitle(titulo);
     FijarCliente(cliente);
 }

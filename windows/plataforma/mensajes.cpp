@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "sin_botones.h"
+
 namespace plataforma {
 
 namespace {
@@ -13,6 +15,7 @@ void MostrarCaja(TipoMensaje tipo, const QString& texto) {
                      QApplication::applicationName(), texto, QMessageBox::Ok,
                      QApplication::activeWindow());
     caja.setWindowModality(Qt::ApplicationModal);
+    SinBotones(&caja);
     caja.exec();
 }
 

@@ -51,6 +51,9 @@ RejillaCadenas::RejillaCadenas(QWidget* padre) : QTableView(padre) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // A name longer than its column is cut at the grid line, not shortened
+    // with an ellipsis: the grid shows what fits of the whole text.
+    setTextElideMode(Qt::ElideNone);
 }
 
 void RejillaCadenas::FijarModelo(ModeloCadenas* modelo) {

@@ -1,0 +1,245 @@
+// What a player sees of the windows on a real desktop: the help menu rolls
+// open, the table keeps its look while a dialog holds it, long names are cut
+// at the grid line, and the second click of a double click that gives the
+// table back does not throw.
+#include <QApplication>
+#include <QStyleHints>
+#include <QTest>
+#include <functional>
+
+#include "mesa_ventanas.h"
+#include "plataforma/sin_botones.h"
+
+namespace {
+
+void Anotar(Mesa& m) {
+    m.Tirar({2, 2, 3, 4, 6});
+    m.Click(m.p().BitBtn6);
+}
+
+void UltimaJugada(Mesa& m) {
+    m.juego().Opciones.JugadasAnotadas = 21;  // the last score of a two-player game
+    Anotar(m);
+    m.Click(m.app->fOpciones().BitBtn1);
+}
+
+QPoint CentroDelCubilete(Mesa& m) { return m.p().JUGAR->geometry().center(); }
+
+}  // namespace
+
+class TstEscritorio : public QObject {
+    Q_OBJECT
+  private slots:
+    void MenuDeAyudaSeDesenrolla();
+    void PrincipalDeshabilitadaConservaSuAspecto_data();
+    void PrincipalDeshabilitadaConservaSuAspecto();
+    void PrincipalDeshabilitadaNoAtiendeAlJugador();
+    void PulsarLaPrincipalDevuelveLaVentanaMinimizada_data();
+    void PulsarLaPrincipalDevuelveLaVentanaMinimizada();
+    void VentanasSinBotonesEnElTitulo();
+    void NombresLargosSeCortanSinPuntos();
+    void DobleClickQueDevuelveLaMesaNoTira_data();
+    void DobleClickQueDevuelveLaMesaNoTira();
+};
+
+// The menu opens at once, taking the mouse from the first moment, and shows
+// more of itself from its top-left corner over the first frames: wider and
+// taller, until the whole of it is shown.
+void TstEscritorio::MenuDeAyudaSeDesenrolla() {
+    Mesa m;
+    QTest::mousePress(m.p().BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
+    QMenu* menu = m.p().PopupMenu1;
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    QList<QRect> vistos;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!menu->mask().isEmpty() && reloj.elapsed() < 2000) {
+        vistos << menu->mask().boundingRect();
+        QTest::qWait(5);
+    }
+    QVERIFY(menu->mask().isEmpty());  // all of it
+    QVERIFY(menu->isVisible());
+    QVERIFY(vistos.size() >= 2);
+    QCOMPARE(vistos.first().topLeft(), QPoint(0, 0));
+    QVERIFY(vistos.first().width() < menu->width() / 2);
+    QVERIFY(vistos.first().height() < menu->height() / 2);
+    for (int i = 1; i < vistos.size(); ++i) {
+        QCOMPARE(vistos[i].topLeft(), QPoint(0, 0));
+        QVERIFY(vistos[i].width() >= vistos[i - 1].width());
+        QVERIFY(vistos[i].height() >= vistos[i - 1].height());
+    }
+    menu->hide();
+}
+
+void TstEscritorio::PrincipalDeshabilitadaConservaSuAspecto_data() {
+    QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
+    QTest::newRow("bajo el dialogo de puntaje") << std::function<void(Mesa&)>(Anotar);
+    QTest::newRow("bajo la pantalla del ganador") << std::function<void(Mesa&)>(UltimaJugada);
+}
+
+// The cup, the buttons, the felt, the sheet and the mode panel all keep the
+// colours they have when the window takes input.
+void TstEscritorio::PrincipalDeshabilitadaConservaSuAspecto() {
+    QFETCH(std::function<void(Mesa&)>, deshabilitar);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);  // the sheet and the "Modo" panel in view
+    deshabilitar(m);
+    QVERIFY(!m.p().isEnabled());
+    const QImage deshabilitada = m.p().grab().toImage();
+    m.p().setEnabled(true);
+    const QImage habilitada = m.p().grab().toImage();
+    QCOMPARE(deshabilitada, habilitada);
+}
+
+// Clicks, keys, mnemonics and the help menu are refused as long as the
+// scoring dialog is up, although nothing looks greyed.
+void TstEscritorio::PrincipalDeshabilitadaNoAtiendeAlJugador() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);
+    Anotar(m);
+    tfQuintara& p = m.p();
+    QWindow* ventana = p.windowHandle();
+    QTest::keyClick(ventana, Qt::Key_N, Qt::AltModifier);  // " &Nuevo"
+    QTest::keyClick(ventana, Qt::Key_C, Qt::AltModifier);  // "&Cerrar"
+    QTest::mousePress(p.BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
+    QVERIFY(!p.PopupMenu1->isVisible());
+    QTest::mouseRelease(p.BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
+    m.Click(p.MJ);
+    m.Click(p.JUGAR);
+    m.ClickDado(0);
+    p.Tabla->setFocus();
+    QTest::keyClicks(p.Tabla, QStringLiteral("45\r"));
+    QTest::keyClick(p.Tabla, Qt::Key_Return);
+    QVERIFY(p.MJ->isChecked());
+    QVERIFY(!m.app->fComenzar().isVisible());
+    QCOMPARE(int(m.juego().Estado.NumJugadores), 2);
+    QCOMPARE(m.juego().Estado.TirosRestantes, 2);
+    QCOMPARE(m.CaraMostrada(0), 2);
+    QVERIFY(p.Texto->text().isEmpty());
+    QVERIFY(m.app->fOpciones().isVisible());
+}
+
+void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada_data() {
+    QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<bool>("porLaBarra");  // activated from the task bar, not clicked
+    const auto anotar = std::function<void(Mesa&)>(Anotar);
+    const auto ultima = std::function<void(Mesa&)>(UltimaJugada);
+    QTest::newRow("puntaje, click") << anotar << "fOpciones" << false;
+    QTest::newRow("puntaje, barra") << anotar << "fOpciones" << true;
+    QTest::newRow("ganador, click") << ultima << "fGanador" << false;
+    QTest::newRow("ganador, barra") << ultima << "fGanador" << true;
+}
+
+void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada() {
+    QFETCH(std::function<void(Mesa&)>, deshabilitar);
+    QFETCH(QString, ventana);
+    QFETCH(bool, porLaBarra);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    deshabilitar(m);
+    QWidget* dialogo =
+        ventana == "fOpciones" ? static_cast<QWidget*>(&m.app->fOpciones()) : &m.app->fGanador();
+    dialogo->showMinimized();
+    QTRY_VERIFY(dialogo->isMinimized());
+    if (porLaBarra) {
+        m.p().activateWindow();
+    } else {
+        m.Click(m.p().Panel1);
+    }
+    QTRY_VERIFY(!dialogo->isMinimized());
+    QVERIFY(dialogo->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), dialogo);
+    QVERIFY(!m.p().isEnabled());
+}
+
+// Every window asks for a title and a border only: no system menu, no
+// minimize or maximize box, in Qt's flags and in the Motif hints that some
+// window managers read instead; the about window keeps its sizeable border.
+void TstEscritorio::VentanasSinBotonesEnElTitulo() {
+    Mesa m;
+    const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    for (QWidget* v : std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
+                                                      &m.app->fOpciones(), &m.app->fGanador()}) {
+        const QByteArray nombre = v->objectName().toUtf8();
+        QVERIFY2(!(v->windowFlags() & botones), nombre);
+        QVERIFY2(v->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint), nombre);
+    }
+    // Bits as the Motif window manager defines them.
+    constexpr std::uint32_t Funciones = 1, Decoraciones = 2;
+    constexpr std::uint32_t Redimensionar = 2, Mover = 4, Minimizar = 8, Maximizar = 16;
+    constexpr std::uint32_t Borde = 2, Asas = 4, Titulo = 8, Menu = 16;
+    for (bool redimensionable : {false, true}) {
+        const plataforma::PistasMotif p = plataforma::PistasSinBotones(redimensionable);
+        QCOMPARE(p.banderas, Funciones | Decoraciones);
+        QCOMPARE(p.decoraciones, Borde | Titulo | (redimensionable ? Asas : 0u));
+        QCOMPARE(p.funciones & (Minimizar | Maximizar | Redimensionar | Mover),
+                 Mover | (redimensionable ? Redimensionar : 0u));
+        QVERIFY(!(p.decoraciones & Menu));
+    }
+}
+
+// A name wider than its column is cut at the grid line: the column's last
+// pixels still show letters, where an ellipsis would leave them blank above
+// its dots.
+void TstEscritorio::NombresLargosSeCortanSinPuntos() {
+    Mesa m;
+    const QString largo = QString(20, u'W');
+    m.Comenzar({largo, QStringLiteral("Beto")});
+    m.Click(m.p().BitBtn5);
+    auto* tabla = m.p().Tabla;
+    QCOMPARE(tabla->model()->index(0, 1).data().toString(), largo);
+    const QRect celda = tabla->visualRect(tabla->model()->index(0, 1));
+    const QImage imagen = tabla->viewport()->grab(celda).toImage();
+    const QColor fondo = imagen.pixelColor(imagen.width() - 3, imagen.height() - 2);
+    bool tinta = false;
+    for (int x = imagen.width() - 6; x < imagen.width() - 1; ++x)
+        for (int y = 1; y < imagen.height() / 2; ++y)
+            tinta = tinta || imagen.pixelColor(x, y) != fondo;
+    QVERIFY2(tinta, "the heading ends in an ellipsis");
+}
+
+void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira_data() {
+    QTest::addColumn<bool>("seguir");  // else "Comenzar"
+    QTest::addColumn<int>("despues");  // ms from the release to the press on the cup
+    QTest::addColumn<bool>("tira");
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::newRow("Comenzar, segundo click") << false << 0 << false;
+    QTest::newRow("Comenzar, al borde") << false << intervalo - 1 << false;
+    QTest::newRow("Comenzar, pasado el intervalo") << false << intervalo << true;
+    QTest::newRow("&Seguir, segundo click") << true << 0 << false;
+    QTest::newRow("&Seguir, al borde") << true << intervalo - 1 << false;
+    QTest::newRow("&Seguir, pasado el intervalo") << true << intervalo << true;
+}
+
+// The cup lies under "Comenzar" and "&Seguir": the second click of a double
+// click on them lands on it once the table is back, and must not throw for a
+// player who never aimed at the cup; a press once the interval has passed does.
+void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira() {
+    QFETCH(bool, seguir);
+    QFETCH(int, despues);
+    QFETCH(bool, tira);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    if (seguir) {
+        Anotar(m);
+        m.Click(m.app->fOpciones().BitBtn1);
+        QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
+    }
+    QVERIFY(m.p().isVisible() && m.p().isEnabled());
+    QCOMPARE(m.juego().Estado.TirosRestantes, 3);
+    // The release that gave the table back; press and release share a time.
+    const int suelta = QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval;
+    QTest::lastMouseTimestamp = suelta + despues - 1;
+    m.azar.Tirada({5, 5, 5, 5, 5}, "ABCDE");
+    QTest::mouseClick(m.p().windowHandle(), Qt::LeftButton, {}, CentroDelCubilete(m));
+    QCOMPARE(m.juego().Estado.TirosRestantes, tira ? 2 : 3);
+    QVERIFY(m.p().Image2->isHidden());
+    QVERIFY(m.buzon.errores.isEmpty());
+}
+
+QTEST_MAIN(TstEscritorio)
+#include "tst_escritorio.moc"
