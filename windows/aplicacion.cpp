@@ -1,5 +1,7 @@
 #include "aplicacion.h"
 
+#include "estrategia_computadora.h"
+
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
@@ -11,9 +13,13 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
+    turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
+    trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }
 
 Aplicacion::~Aplicacion() {
+    trasCadaAccion_.reset();
+    turno_.reset();
     // The game's windows go before the main window that owns the game.
     controles_.v = {};
     fGanador_.reset();

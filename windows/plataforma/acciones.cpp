@@ -17,11 +17,12 @@ void Avisar(const char* texto) noexcept {
     }
 }
 
-}  // namespace
+TrasCadaAccion* actual = nullptr;
 
-void Ejecutar(const std::function<void()>& accion) noexcept {
+bool Intentar(const std::function<void()>& accion) noexcept {
     try {
         accion();
+        return true;
     } catch (const quintara::ErrorPlataforma& error) {
         Avisar(error.what());
     } catch (const std::exception& error) {
@@ -29,6 +30,23 @@ void Ejecutar(const std::function<void()>& accion) noexcept {
     } catch (...) {
         Avisar("Unknown exception");
     }
+    return false;
+}
+
+}  // namespace
+
+bool Ejecutar(const std::function<void()>& accion) noexcept {
+    const bool terminada = Intentar(accion);
+    if (actual) Intentar(actual->despues_);
+    return terminada;
+}
+
+TrasCadaAccion::TrasCadaAccion(std::function<void()> despues) : despues_(std::move(despues)) {
+    actual = this;
+}
+
+TrasCadaAccion::~TrasCadaAccion() {
+    if (actual == this) actual = nullptr;
 }
 
 }  // namespace plataforma
