@@ -319,8 +319,10 @@ void Recorrido::EnOpciones(std::vector<Accion>& a) {
                  [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }, true});
     a.push_back({f * 0.3, "flecha en las opciones",
                  [this, &o] {
-                     QTest::keyClick(o.Opcion(1 + Azar(quintara::kFilasAnotables)),
-                                     Azar(2) ? Qt::Key_Down : Qt::Key_Up);
+                     QRadioButton* opcion = o.Opcion(1 + Azar(quintara::kFilasAnotables));
+                     if (!opcion->isEnabled()) return;
+                     opcion->setFocus();
+                     QTest::keyClick(o.windowHandle(), Azar(2) ? Qt::Key_Down : Qt::Key_Up);
                  },
                  true});
     Clicks(a, o.Edit1, f * 0.1, f * 0.1, "puntaje");
