@@ -16,7 +16,7 @@ TurnoComputadora::TurnoComputadora(const Ventanas& ventanas, const quintara::Est
     : v_(ventanas), estrategia_(estrategia) {
     temporizador_.setSingleShot(true);
     temporizador_.setInterval(kPausa);
-    connect(&temporizador_, &QTimer::timeout, this, [this] { AlVencer(); });
+    connect(&temporizador_, &QTimer::timeout, this, [this] { Vencer(); });
 }
 
 bool TurnoComputadora::PuedeJugar() const {
@@ -47,7 +47,7 @@ void TurnoComputadora::Detener() {
     ++epoca_;
 }
 
-void TurnoComputadora::AlVencer() {
+void TurnoComputadora::Vencer() {
     if (epocaArmada_ != epoca_) return;
     if (LeeUnJugador()) return temporizador_.start();  // ask again later
     DarPaso();

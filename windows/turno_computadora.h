@@ -26,6 +26,9 @@ class TurnoComputadora : public QObject {
     // which stops the turn until the players' next action.
     bool DarPaso();
 
+    // What the pause's end does; tests call it to choose when a step comes.
+    void Vencer();
+
     bool Pendiente() const { return temporizador_.isActive(); }
     int Pasos() const { return pasos_; }  // steps taken so far
     void FijarPausa(std::chrono::milliseconds pausa) { temporizador_.setInterval(pausa); }
@@ -36,7 +39,6 @@ class TurnoComputadora : public QObject {
     bool PuedeJugar() const;
     // A message box or the help menu is up: the step waits until it goes.
     bool LeeUnJugador() const;
-    void AlVencer();
     void Hacer(const quintara::Paso& paso);
 
     const Ventanas& v_;

@@ -87,8 +87,9 @@ class Recorrido {
             throw std::runtime_error("main window not exposed");
         // The contact link would start the desktop's mail program.
         m_.app->fAbout().AbrirUrl = [this](const QUrl&) { ++enlaces; };
-        // A computer step at every turn of the event loop, between the events.
-        m_.app->turno().FijarPausa(std::chrono::milliseconds(0));
+        // The computer's pause ends only as one of the random events, so that
+        // what comes between two of its steps is up to the seed.
+        m_.app->turno().FijarPausa(std::chrono::hours(1));
     }
 
     // One random event, then the checks; "" while all holds.
@@ -142,22 +143,23 @@ QString Recorrido::Paso() {
     }
     historia << QString::fromUtf8(elegida->nombre);
     if (historia.size() > 25) historia.removeFirst();
-    // No one acts for the computer: what a click on its turn could change
-    // stays, unless the computer itself took a step meanwhile.
+    // No one acts for the computer: what a click on its turn could change stays.
     const bool suyo = elegida->delTurno && quintara::JuegaLaComputadora(m_.juego());
     const QString antes = suyo ? comprobador.FotoDelTurno() : QString();
-    const int pasos = m_.app->turno().Pasos();
     elegida->hacer();
-    if (suyo && m_.app->turno().Pasos() == pasos && comprobador.FotoDelTurno() != antes)
+    QCoreApplication::processEvents();
+    if (suyo && comprobador.FotoDelTurno() != antes)
         return QStringLiteral("a player's %1 changed the computer's turn: %2 became %3")
             .arg(QString::fromUtf8(elegida->nombre), antes, comprobador.FotoDelTurno());
-    QCoreApplication::processEvents();
     if (quintara::JuegaLaComputadora(m_.juego())) ++pasosEnTurnoDeComputadora;
     return comprobador.Comprobar();
 }
 
 std::vector<Accion> Recorrido::Posibles() {
     std::vector<Accion> a;
+    if (m_.app->turno().Pendiente())
+        a.push_back(
+            {25, "fin de la pausa de la computadora", [this] { m_.app->turno().Vencer(); }});
     if (QWidget* popup = QApplication::activePopupWidget()) {
         EnPopup(a, popup);
         return a;
@@ -352,6 +354,7 @@ void Recorrido::VolverYSalir() {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();  // a sub-menu and its menu
     // The computer's scoring dialog leaves by the computer's own hand.
+    app.turno().FijarPausa(std::chrono::milliseconds(0));
     if (quintara::JuegaLaComputadora(app.juego()))
         QTRY_VERIFY_WITH_TIMEOUT(!app.fOpciones().isVisible(), 5000);
     if (app.fOpciones().isVisible()) m_.Click(app.fOpciones().BitBtn2);

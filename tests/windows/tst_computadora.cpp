@@ -252,7 +252,11 @@ void TstComputadora::LosClicksDeLosJugadoresNoHacenNada() {
     MesaCompu t(1h);  // steps only when asked
     t.Comenzar({"*", "Ana"});
     QVERIFY(t.turno().Pendiente());
-    QVERIFY(t.PasosHasta([&] { return t.m.juego().Estado.TirosRestantes < 3; }));
+    // Thrown once and a die marked: the cup would throw again.
+    QVERIFY(t.PasosHasta([&] {
+        const quintara::EstadoJuego& e = t.m.juego().Estado;
+        return e.TirosRestantes < 3 && e.PuedeTirar == 1;
+    }));
     if (enDialogo) {
         QVERIFY(t.PasosHasta([&] { return t.o().isVisible(); }));
         QVERIFY(t.Marcada() != 0);
