@@ -157,9 +157,12 @@ QString Recorrido::Paso() {
 
 std::vector<Accion> Recorrido::Posibles() {
     std::vector<Accion> a;
+    // The computer's steps come often, so that its games end too; over a menu
+    // a step only waits.
+    const bool menu = QApplication::activePopupWidget() != nullptr;
     if (m_.app->turno().Pendiente())
-        a.push_back(
-            {25, "fin de la pausa de la computadora", [this] { m_.app->turno().Vencer(); }});
+        a.push_back({menu ? 2.0 : 100.0, "fin de la pausa de la computadora",
+                     [this] { m_.app->turno().Vencer(); }});
     if (QWidget* popup = QApplication::activePopupWidget()) {
         EnPopup(a, popup);
         return a;
