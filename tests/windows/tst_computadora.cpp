@@ -315,15 +315,19 @@ void TstComputadora::DetenerSinPasosTardios() {
 }
 
 void TstComputadora::EsperaAlMenuDeAyuda() {
-    MesaCompu t;
+    MesaCompu t(1h);
     t.Comenzar({"*", "Ana"});
+    QVERIFY(t.turno().DarPaso());  // its first throw
     QTest::mousePress(t.m.p().windowHandle(), Qt::LeftButton, {},
                       t.m.p().BitBtn2->mapTo(&t.m.p(), QPoint(10, 10)));
     QWidget* menu = QApplication::activePopupWidget();
     QVERIFY(menu);
+    t.turno().FijarPausa(0ms);
     const QString antes = t.Foto();
+    const int pasos = t.turno().Pasos();
     QTest::qWait(50);
     QCOMPARE(t.Foto(), antes);
+    QCOMPARE(t.turno().Pasos(), pasos);
     QVERIFY(t.turno().Pendiente());
     menu->close();
     QTRY_COMPARE(t.Actual(), std::string("Ana"));
