@@ -52,6 +52,12 @@ PosicionTurno PosicionDe(const Juego& juego) {
     return p;
 }
 
+bool JuegaLaComputadora(const Juego& juego) {
+    const int asiento = juego.BuscarAsiento(0);
+    return juego.JuegoEnCurso() && asiento >= 1 && asiento <= juego.Estado.NumJugadores &&
+           juego.Estado.Computadora[asiento - 1] == 1;
+}
+
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada) {
     const PosicionTurno p = PosicionDe(juego);

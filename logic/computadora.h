@@ -47,6 +47,10 @@ int PuntosSiAnota(const PosicionTurno& posicion, int fila);
 
 PosicionTurno PosicionDe(const Juego& juego);  // of the current player
 
+// A game runs and the seat of the current player, looked up by name as the game
+// does, is one the computer plays.
+bool JuegaLaComputadora(const Juego& juego);
+
 enum class Accion { Ninguna, MarcarDado, Tirar, AnotarPuntaje, ElegirOpcion, Seguir };
 struct Paso {
     Accion accion = Accion::Ninguna;

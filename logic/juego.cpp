@@ -31,9 +31,15 @@ int Juego::BuscarAsiento(int desde) const {
 }
 
 void Juego::ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres) {
+    ComenzarJuego(cantidad, nombres, {});
+}
+
+void Juego::ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres,
+                          const std::array<std::uint8_t, kAsientos>& computadora) {
     controles_.Ocultar(Ventana::Comenzar);
     controles_.Mostrar(Ventana::Principal);
     Estado.Jugadores = nombres;
+    Estado.Computadora = computadora;
     Estado.JugadorActual = Estado.Jugadores[0];
     controles_.MostrarJugadorActual(Estado.JugadorActual);
     controles_.PermitirCierre(Ventana::Comenzar, true);

@@ -31,6 +31,8 @@ struct EstadoJuego {
     std::uint8_t PermitirSalir = 0;
     std::string DirBase;             // start directory, ending in '/'
     std::int32_t DadosCargados = 0;  // 0 off, 40 on
+    // Seats 1..4 at [0..3] that the computer plays; set when a game starts.
+    std::array<std::uint8_t, kAsientos> Computadora{};
 };
 
 // The scoring dialog's record, with the game tally.
@@ -55,6 +57,10 @@ class Juego {
 
     // Turn cycle.
     void ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres);
+    // The same, with the seats the computer plays (1 each); the other one starts
+    // a game of people only.
+    void ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres,
+                       const std::array<std::uint8_t, kAsientos>& computadora);
     void NuevoTurno();
     void ActualizarJugadorActual();
     void AnotarJugada(int fila, const std::string& puntos);

@@ -1,6 +1,7 @@
 #include "aplicacion.h"
 
 #include "accesible.h"
+#include "estrategia_computadora.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     accesible::Instalar();
@@ -19,9 +20,13 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     accesible::Nombrar(*fAbout_);
     accesible::Nombrar(*fOpciones_);
     accesible::Nombrar(*fGanador_);
+    turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
+    trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }
 
 Aplicacion::~Aplicacion() {
+    trasCadaAccion_.reset();
+    turno_.reset();
     // The game's windows go before the main window that owns the game.
     controles_.v = {};
     fGanador_.reset();

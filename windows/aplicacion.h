@@ -6,6 +6,8 @@
 
 #include "azar.h"
 #include "controles_ventanas.h"
+#include "plataforma/acciones.h"
+#include "turno_computadora.h"
 #include "uAbout.h"
 #include "uComenzar.h"
 #include "uGanador.h"
@@ -24,6 +26,7 @@ class Aplicacion {
     TfOpciones& fOpciones() { return *fOpciones_; }
     TfGanador& fGanador() { return *fGanador_; }
     quintara::Juego& juego() { return fQuintara_->juego(); }
+    TurnoComputadora& turno() { return *turno_; }
 
   private:
     ControlesVentanas controles_;
@@ -32,4 +35,6 @@ class Aplicacion {
     std::unique_ptr<TfAbout> fAbout_;
     std::unique_ptr<TfOpciones> fOpciones_;
     std::unique_ptr<TfGanador> fGanador_;
+    std::unique_ptr<TurnoComputadora> turno_;
+    std::unique_ptr<plataforma::TrasCadaAccion> trasCadaAccion_;
 };

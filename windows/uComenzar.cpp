@@ -1,6 +1,9 @@
 #include "uComenzar.h"
 
+#include <QIcon>
+#include <QPainter>
 #include <QSet>
+#include <algorithm>
 
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
@@ -15,6 +18,37 @@ const char* const kCampoCantidad = "¨Cantidad de Jugadores¨";
 const char* const kNombresIguales =
     "Por favor, use un Nombre / Apodo distinto para cada jugador y vuelva a intentarlo";
 
+// The client area grows to the right for the computer toggles beside the names.
+constexpr QSize kCliente(370, 165);
+constexpr int kCompuIzquierda = 337;
+
+// A small screen on a stand, grey when the seat is a player's and lit when
+// the computer plays it; drawn at twice its size for dense screens.
+QPixmap Pantalla(bool encendida) {
+    const qreal escala = 2;
+    QPixmap dibujo(QSize(18, 18) * escala);
+    dibujo.setDevicePixelRatio(escala);
+    dibujo.fill(Qt::transparent);
+    QPainter pintor(&dibujo);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const QColor marco = encendida ? QColor(40, 40, 60) : QColor(120, 120, 120);
+    pintor.setPen(QPen(marco, 1.5));
+    pintor.setBrush(encendida ? QColor(70, 150, 255) : QColor(215, 215, 215));
+    pintor.drawRoundedRect(QRectF(1.5, 2, 15, 10.5), 1.5, 1.5);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(marco);
+    pintor.drawRect(QRectF(7.5, 12.5, 3, 2.5));
+    pintor.drawRoundedRect(QRectF(4.5, 15, 9, 2), 1, 1);
+    return dibujo;
+}
+
+QIcon IconoComputadora() {
+    QIcon icono;
+    icono.addPixmap(Pantalla(false), QIcon::Normal, QIcon::Off);
+    icono.addPixmap(Pantalla(true), QIcon::Normal, QIcon::On);
+    return icono;
+}
+
 QString MensajeCampo(const QString& campo) {
     return QString::fromUtf8("Por favor, Llene correctamente el campo %1 y vuelva a intentarlo")
         .arg(campo);
@@ -25,7 +59,7 @@ QString MensajeCampo(const QString& campo) {
 // The title names an older release on purpose: it is part of the game as
 // players know it, not the release number (version.h).
 TfComenzar::TfComenzar(quintara::Juego& juego)
-    : Formulario(QString::fromUtf8("Quintara 1.0!!    -    Comenzar el Juego"), QSize(339, 165),
+    : Formulario(QString::fromUtf8("Quintara 1.0!!    -    Comenzar el Juego"), kCliente,
                  {.encima = true}),
       juego_(juego) {
     setObjectName(QStringLiteral("fComenzar"));
@@ -55,11 +89,46 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
     }
     Label5 = etiquetas[3];
     Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2];
+    CrearCompus();  // after the names, which keep their tab order
 
     plataforma::Conectar(CantJugadores, &QComboBox::activated, this,
                          [this] { CantJugadoresChange(); });
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     Centrar();
+}
+
+void TfComenzar::CrearCompus() {
+    const QIcon icono = IconoComputadora();
+    for (int i = 0; i < quintara::kAsientos; ++i) {
+        const QByteArray nombre = "Compu" + QByteArray::number(i + 1);
+        Compus[i] = Crear<QToolButton>(this, {nombre.constData(),
+                                              {kCompuIzquierda, 40 + 32 * i, 25, 25},
+                                              nullptr,
+                                              {},
+                                              Qt::PointingHandCursor});
+        Compus[i]->setCheckable(true);
+        Compus[i]->setIcon(icono);
+        Compus[i]->setIconSize(QSize(18, 18));
+        Compus[i]->setToolTip(QString::fromUtf8("Jugador controlado por la computadora"));
+        Compus[i]->setAccessibleName(
+            QString::fromUtf8("Jugador %1 controlado por la computadora").arg(i + 1));
+        Compus[i]->setEnabled(false);
+        plataforma::Conectar(Compus[i], &QToolButton::clicked, this, [this, i] { CompuClick(i); });
+    }
+}
+
+QString TfComenzar::NombreDeCompu() const {
+    for (int n = 1;; ++n) {
+        const QString nombre = QStringLiteral("Compu %1").arg(n);
+        if (std::none_of(Jugs.begin(), Jugs.end(),
+                         [&](const QLineEdit* caja) { return caja->text() == nombre; }))
+            return nombre;
+    }
+}
+
+void TfComenzar::CompuClick(int asiento) {
+    if (Compus[asiento]->isChecked() && Jugs[asiento]->text().isEmpty())
+        Jugs[asiento]->setText(NombreDeCompu());
 }
 
 int TfComenzar::Cantidad() const {
@@ -71,7 +140,10 @@ void TfComenzar::CantJugadoresChange() {
     for (int i = 0; i < quintara::kAsientos; ++i) {
         const bool enJuego = i < cantidad;
         Jugs[i]->setReadOnly(!enJuego);
-        if (!enJuego) Jugs[i]->clear();
+        Compus[i]->setEnabled(enJuego);
+        if (enJuego) continue;
+        Jugs[i]->clear();
+        Compus[i]->setChecked(false);
     }
 }
 
@@ -102,6 +174,10 @@ void TfComenzar::BitBtn1Click() {
     const int cantidad = Cantidad();
     if (!NombresDistintos(cantidad)) return plataforma::Mensaje(QString::fromUtf8(kNombresIguales));
     std::array<std::string, quintara::kAsientos> nombres;
-    for (int i = 0; i < quintara::kAsientos; ++i) nombres[i] = Jugs[i]->text().toStdString();
-    juego_.ComenzarJuego(cantidad, nombres);
+    std::array<std::uint8_t, quintara::kAsientos> computadora{};
+    for (int i = 0; i < quintara::kAsientos; ++i) {
+        nombres[i] = Jugs[i]->text().toStdString();
+        computadora[i] = i < cantidad && Compus[i]->isChecked() ? 1 : 0;
+    }
+    juego_.ComenzarJuego(cantidad, nombres, computadora);
 }

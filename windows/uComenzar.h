@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <array>
 #include <cstdint>
 
@@ -23,11 +24,14 @@ class TfComenzar : public plataforma::Formulario {
     QLabel* Label5;
     QLineEdit *Jug1, *Jug2, *Jug3;
     std::array<QLineEdit*, quintara::kAsientos> Jugs;
+    // Beside each name: the computer plays that seat. Usable where the name is.
+    std::array<QToolButton*, quintara::kAsientos> Compus;
 
     std::uint8_t PuedeCerrar = 0;
 
     void CantJugadoresChange();
     void BitBtn1Click();
+    void CompuClick(int asiento);  // 0..3
 
   protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
@@ -36,6 +40,8 @@ class TfComenzar : public plataforma::Formulario {
     int Cantidad() const;  // 0 when no count is chosen
     int Validar() const;   // 0 valid, 1..4 the highest empty seat, 5 no count
     bool NombresDistintos(int cantidad) const;
+    void CrearCompus();
+    QString NombreDeCompu() const;  // "Compu N", a name no box holds
 
     quintara::Juego& juego_;
 };

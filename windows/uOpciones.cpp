@@ -1,5 +1,6 @@
 #include "uOpciones.h"
 
+#include "computadora.h"
 #include "manifiesto.h"
 #include "plataforma/acciones.h"
 #include "plataforma/diseno.h"
@@ -40,8 +41,12 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
                                                     Qt::PointingHandCursor,
                                                     arte::imagen::seguir});
 
-    plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    plataforma::Conectar(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] {
+        if (!JuegaLaComputadora()) BitBtn1Click();
+    });
+    plataforma::Conectar(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (!JuegaLaComputadora()) BitBtn2Click();
+    });
     Centrar();
 }
 
@@ -82,8 +87,10 @@ void TfOpciones::CrearOpciones() {
         if (o.alias) this->*o.alias = boton;
         const int fila = o.fila;
         // clicked, not toggled: checking an option from the game must not choose it.
-        plataforma::Conectar(boton, &QRadioButton::clicked, this,
-                             [this, fila] { RadioButtonClick(fila); });
+        plataforma::Conectar(boton, &QRadioButton::clicked, this, [this, fila] {
+            if (JuegaLaComputadora()) return MostrarEleccion();
+            RadioButtonClick(fila);
+        });
     }
 }
 
@@ -96,6 +103,14 @@ void TfOpciones::MarcarOpcion(int fila, bool marcada) {
     grupo_->setExclusive(false);
     Opcion(fila)->setChecked(false);
     grupo_->setExclusive(true);
+}
+
+bool TfOpciones::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(juego_); }
+
+void TfOpciones::MostrarEleccion() {
+    const quintara::RegistroOpciones& r = juego_.Opciones;
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        MarcarOpcion(fila, r.HayEleccion == 1 && r.FilaElegida == fila);
 }
 
 void TfOpciones::RadioButtonClick(int fila) { juego_.ElegirOpcion(fila); }

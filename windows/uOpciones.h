@@ -42,6 +42,10 @@ class TfOpciones : public plataforma::Formulario {
 
   private:
     void CrearOpciones();
+    // The options and buttons are the computer's in its turns: a player's
+    // click on an option only puts the computer's choice back on show.
+    bool JuegaLaComputadora() const;
+    void MostrarEleccion();
 
     quintara::Juego& juego_;
     QButtonGroup* grupo_;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "computadora.h"
 #include "manifiesto.h"
 #include "menu_ayuda.h"
 #include "plataforma/acciones.h"
@@ -177,22 +178,32 @@ void tfQuintara::Conectar() {
                          [this] { SpeedButton1Click(); });
     plataforma::Conectar(BitBtn3, &BotonImagen::clicked, this, [this] { BitBtn3Click(); });
     for (int d = 0; d < quintara::kDados; ++d) {
-        plataforma::Conectar(Dados[d], &plataforma::Imagen::Click, this,
-                             [this, d] { DadoClick(d); });
-        plataforma::Conectar(Dados[d], &plataforma::Imagen::ContextPopup, this,
-                             [this, d] { DadoContextPopup(d); });
+        plataforma::Conectar(Dados[d], &plataforma::Imagen::Click, this, [this, d] {
+            if (!JuegaLaComputadora()) DadoClick(d);
+        });
+        plataforma::Conectar(Dados[d], &plataforma::Imagen::ContextPopup, this, [this, d] {
+            if (!JuegaLaComputadora()) DadoContextPopup(d);
+        });
     }
     QObject::connect(JUGAR, &BotonRapido::MouseDown, this, [this](Qt::MouseButton boton, QPoint) {
-        plataforma::Ejecutar([&] { JUGARMouseDown(boton); });
+        plataforma::Ejecutar([&] {
+            if (!JuegaLaComputadora()) JUGARMouseDown(boton);
+        });
     });
     QObject::connect(JUGAR, &BotonRapido::MouseUp, this, [this](Qt::MouseButton boton, QPoint) {
         plataforma::Ejecutar([&] { JUGARMouseUp(boton); });
     });
-    plataforma::Conectar(JUGAR, &BotonRapido::clicked, this, [this] { JUGARClick(); });
-    plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] { BitBtn6Click(); });
+    plataforma::Conectar(JUGAR, &BotonRapido::clicked, this, [this] {
+        if (!JuegaLaComputadora()) JUGARClick();
+    });
+    plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] {
+        if (!JuegaLaComputadora()) BitBtn6Click();
+    });
     QObject::connect(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
                      [this](const QString& c) { plataforma::Ejecutar([&] { TablaKeyPress(c); }); });
 }
+
+bool tfQuintara::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(*juego_); }
 
 void tfQuintara::NuevoJuegoClick() { juego_->NuevoJuego(); }
 

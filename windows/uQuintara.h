@@ -70,6 +70,11 @@ class tfQuintara : public plataforma::Formulario {
     bool AceptaCierre() const override { return juego_->Estado.PermitirSalir == 1; }
 
   private:
+    // The dice, the cup and "Anotar Puntaje" are the computer's in its turns:
+    // the players' clicks on them do nothing then. The computer's own steps
+    // call the actions above directly.
+    bool JuegaLaComputadora() const;
+
     void CrearBotones();
     void CrearMesa();
     void CrearPlanilla();

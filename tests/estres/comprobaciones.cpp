@@ -29,7 +29,7 @@ QString Comprobador::Comprobar() {
     if (!AplicacionVigilada::escapadas.isEmpty())
         return QStringLiteral("an exception crossed the event loop: ") +
                AplicacionVigilada::escapadas.join(" | ");
-    for (const QString& fallo : {Ventanas(), Juego(), Mensajes()})
+    for (const QString& fallo : {Ventanas(), Juego(), Mensajes(), Computadora()})
         if (!fallo.isEmpty()) return fallo + QStringLiteral(" [") + Estado() + QLatin1Char(']');
     return {};
 }
@@ -94,6 +94,46 @@ QString Comprobador::Mensajes() {
     return {};
 }
 
+QString Comprobador::Computadora() const {
+    Aplicacion& a = *m_.app;
+    const TurnoComputadora& turno = a.turno();
+    const bool mesaArriba = a.fQuintara().isVisible() && !a.fComenzar().isVisible() &&
+                            !a.fAbout().isVisible() && !a.fGanador().isVisible();
+    const bool suTurno = quintara::JuegaLaComputadora(a.juego()) && mesaArriba;
+    if (turno.Pendiente() && !suTurno)
+        return QStringLiteral("a computer step waits outside the computer's turn");
+    // It stops only on a picture error, or with no row left open to it (rows
+    // typed on the sheet), where no one could go on either.
+    const bool filaAbierta = quintara::PosicionDe(a.juego()).filasUsadas != 0x7ff;
+    if (suTurno && !turno.Pendiente() && !archivosRotos && filaAbierta)
+        return QStringLiteral("the computer's turn stands still");
+    return {};
+}
+
+QString Comprobador::FotoDelTurno() const {
+    Aplicacion& a = *m_.app;
+    const quintara::Juego& j = a.juego();
+    const auto& e = j.Estado;
+    QString foto = QString::fromStdString(e.JugadorActual + "|" + e.UltimoBoton + "|");
+    for (int d = 0; d < quintara::kDados; ++d)
+        foto += QStringLiteral("%1 %2,")
+                    .arg(e.ValorDado[d])
+                    .arg(QString::fromStdString(e.ImagenDado[d]));
+    foto += QStringLiteral("|%1 %2 %3 %4|%5 ")
+                .arg(e.TirosRestantes)
+                .arg(e.PuedeTirar)
+                .arg(e.DadosCargados)
+                .arg(a.fQuintara().BitBtn6->isEnabled())
+                .arg(a.fOpciones().isVisible());
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        foto += a.fOpciones().Opcion(fila)->isChecked() ? QString::number(fila) : QString();
+    foto += QLatin1Char(' ') + a.fOpciones().Edit1->text() + QLatin1Char('|');
+    for (int fila = 0; fila <= quintara::kFilaTotales; ++fila)
+        for (int col = 1; col <= quintara::kAsientos; ++col)
+            foto += QString::fromStdString(j.Tabla.Celda(col, fila)) + QLatin1Char(',');
+    return foto;
+}
+
 QString Comprobador::Estado() const {
     Aplicacion& a = *m_.app;
     const auto& e = a.juego().Estado;
@@ -102,11 +142,14 @@ QString Comprobador::Estado() const {
                        Bandera("about", a.fAbout()),
                        Bandera("opciones", a.fOpciones()),
                        Bandera("ganador", a.fGanador()),
-                       QStringLiteral("jugadores=%1 actual='%2' anotadas=%3 tiros=%4 puedeTirar=%5")
+                       QStringLiteral("jugadores=%1 actual='%2' anotadas=%3 tiros=%4 puedeTirar=%5 "
+                                      "computadora=%6 paso pendiente=%7")
                            .arg(e.NumJugadores)
                            .arg(QString::fromStdString(e.JugadorActual))
                            .arg(a.juego().Opciones.JugadasAnotadas)
                            .arg(e.TirosRestantes)
-                           .arg(e.PuedeTirar)}
+                           .arg(e.PuedeTirar)
+                           .arg(quintara::JuegaLaComputadora(a.juego()))
+                           .arg(a.turno().Pendiente())}
         .join(' ');
 }

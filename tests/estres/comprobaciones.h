@@ -18,6 +18,9 @@ class Comprobador {
     // The five windows, their visibility and enabled state, and the game's
     // counters: for failure reports.
     QString Estado() const;
+    // What a player's click could change in a turn: the dice, the throws, the
+    // dialog's choice and the sheet.
+    QString FotoDelTurno() const;
 
     int ganadores = 0;  // times the winner screen came up
     // Picture files are broken on purpose: their errors are expected too.
@@ -27,6 +30,7 @@ class Comprobador {
     QString Ventanas();
     QString Juego() const;
     QString Mensajes();
+    QString Computadora() const;
 
     Mesa& m_;
     qsizetype errores_ = 0;

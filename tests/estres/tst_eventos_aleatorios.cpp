@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -24,6 +25,7 @@ struct Accion {
     double peso;
     const char* nombre;
     std::function<void()> hacer;
+    bool delTurno = false;  // acts on the turn: refused in a computer turn
 };
 
 const QStringList& Nombres() {
@@ -85,6 +87,9 @@ class Recorrido {
             throw std::runtime_error("main window not exposed");
         // The contact link would start the desktop's mail program.
         m_.app->fAbout().AbrirUrl = [this](const QUrl&) { ++enlaces; };
+        // The computer's pause ends only as one of the random events, so that
+        // what comes between two of its steps is up to the seed.
+        m_.app->turno().FijarPausa(std::chrono::hours(1));
     }
 
     // One random event, then the checks; "" while all holds.
@@ -95,8 +100,9 @@ class Recorrido {
 
     Mesa m_;
     Comprobador comprobador{m_};
-    QStringList historia;  // the last events, for a failure report
-    int enlaces = 0;       // contact links opened
+    QStringList historia;               // the last events, for a failure report
+    int enlaces = 0;                    // contact links opened
+    int pasosEnTurnoDeComputadora = 0;  // events thrown in while the computer played
 
   private:
     int Azar(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -114,7 +120,7 @@ class Recorrido {
     void EnAbout(std::vector<Accion>& a);
     void Cierres(std::vector<Accion>& a, plataforma::Formulario& f);
     void Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho,
-                const char* nombre);
+                const char* nombre, bool delTurno = false);
     void Click(QWidget* control, Qt::MouseButton boton);
     void IzquierdoLuegoDerecho();
 
@@ -137,13 +143,26 @@ QString Recorrido::Paso() {
     }
     historia << QString::fromUtf8(elegida->nombre);
     if (historia.size() > 25) historia.removeFirst();
+    // No one acts for the computer: what a click on its turn could change stays.
+    const bool suyo = elegida->delTurno && quintara::JuegaLaComputadora(m_.juego());
+    const QString antes = suyo ? comprobador.FotoDelTurno() : QString();
     elegida->hacer();
     QCoreApplication::processEvents();
+    if (suyo && comprobador.FotoDelTurno() != antes)
+        return QStringLiteral("a player's %1 changed the computer's turn: %2 became %3")
+            .arg(QString::fromUtf8(elegida->nombre), antes, comprobador.FotoDelTurno());
+    if (quintara::JuegaLaComputadora(m_.juego())) ++pasosEnTurnoDeComputadora;
     return comprobador.Comprobar();
 }
 
 std::vector<Accion> Recorrido::Posibles() {
     std::vector<Accion> a;
+    // The computer's steps come often, so that its games end too; over a menu
+    // a step only waits.
+    const bool menu = QApplication::activePopupWidget() != nullptr;
+    if (m_.app->turno().Pendiente())
+        a.push_back({menu ? 2.0 : 100.0, "fin de la pausa de la computadora",
+                     [this] { m_.app->turno().Vencer(); }});
     if (QWidget* popup = QApplication::activePopupWidget()) {
         EnPopup(a, popup);
         return a;
@@ -176,12 +195,14 @@ void Recorrido::Click(QWidget* control, Qt::MouseButton boton) {
 }
 
 void Recorrido::Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho,
-                       const char* nombre) {
+                       const char* nombre, bool delTurno) {
     if (control->visibleRegion().isEmpty()) return;
     if (izquierdo > 0)
-        a.push_back({izquierdo, nombre, [this, control] { Click(control, Qt::LeftButton); }});
+        a.push_back(
+            {izquierdo, nombre, [this, control] { Click(control, Qt::LeftButton); }, delTurno});
     if (derecho > 0)
-        a.push_back({derecho, nombre, [this, control] { Click(control, Qt::RightButton); }});
+        a.push_back(
+            {derecho, nombre, [this, control] { Click(control, Qt::RightButton); }, delTurno});
 }
 
 void Recorrido::Cierres(std::vector<Accion>& a, plataforma::Formulario& f) {
@@ -228,15 +249,16 @@ void Recorrido::EnPrincipal(std::vector<Accion>& a) {
     Clicks(a, p.BitBtn5, f * 0.5, f * 0.1, "Posiciones");
     Clicks(a, p.SpeedButton1, f * 0.3, f * 0.1, "acerca de");
     Clicks(a, p.BitBtn3, 0, f * 0.2, "salir (derecho)");  // a left click would end the program
-    Clicks(a, p.JUGAR, f * 20, f * 1, "cubilete");
+    Clicks(a, p.JUGAR, f * 20, f * 1, "cubilete", true);
     if (p.isEnabled())
-        a.push_back({1.5, "cubilete izquierdo y derecho", [this] { IzquierdoLuegoDerecho(); }});
-    Clicks(a, p.BitBtn6, f * 8, f * 0.4, "Anotar Puntaje");
+        a.push_back(
+            {1.5, "cubilete izquierdo y derecho", [this] { IzquierdoLuegoDerecho(); }, true});
+    Clicks(a, p.BitBtn6, f * 8, f * 0.4, "Anotar Puntaje", true);
     a.push_back({f * (enJuego ? 0.05 : 1), "Alt+N",
                  [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier); }});
     a.push_back({f * 0.05, "Alt+C",
                  [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_C, Qt::AltModifier); }});
-    for (QWidget* dado : p.Dados) Clicks(a, dado, f * 1.2, f * 0.8, "dado");
+    for (QWidget* dado : p.Dados) Clicks(a, dado, f * 1.2, f * 0.8, "dado", true);
     Clicks(a, p.MJ, f * 0.4, f * 0.1, "Activar Mensajes");
     for (QWidget* otro : {static_cast<QWidget*>(p.Edit1), static_cast<QWidget*>(p.Image1),
                           static_cast<QWidget*>(p.GroupBox1)})
@@ -282,6 +304,7 @@ void Recorrido::EnComenzar(std::vector<Accion>& a) {
                      QTest::keyClick(c.Jugs[Azar(quintara::kAsientos)], Qt::Key_Return);
                  }});
     Clicks(a, c.BitBtn1, f * 4, f * 0.3, "Comenzar");
+    for (QWidget* compu : c.Compus) Clicks(a, compu, f * 0.6, f * 0.1, "computadora");
     for (QWidget* caja : c.Jugs) Clicks(a, caja, 0, f * 0.1, "nombre (derecho)");
     Clicks(a, c.Label1, f * 0.1, f * 0.1, "etiqueta");
     Cierres(a, c);
@@ -291,14 +314,22 @@ void Recorrido::EnOpciones(std::vector<Accion>& a) {
     TfOpciones& o = m_.app->fOpciones();
     const double f = o.isEnabled() ? 1 : 0.03;
     for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
-        Clicks(a, o.Opcion(fila), f * 0.4, f * 0.1, "opcion");
-    Clicks(a, o.BitBtn1, f * 12, f * 0.3, "&Seguir");
-    Clicks(a, o.BitBtn2, f * 1, f * 0.2, "&Volver");
+        Clicks(a, o.Opcion(fila), f * 0.4, f * 0.1, "opcion", true);
+    Clicks(a, o.BitBtn1, f * 12, f * 0.3, "&Seguir", true);
+    Clicks(a, o.BitBtn2, f * 1, f * 0.2, "&Volver", true);
     // A mnemonic right before a click must not act twice.
-    a.push_back(
-        {f * 1, "Alt+S", [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_S, Qt::AltModifier); }});
+    a.push_back({f * 1, "Alt+S",
+                 [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_S, Qt::AltModifier); }, true});
     a.push_back({f * 0.3, "Alt+V",
-                 [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }});
+                 [&o] { QTest::keyClick(o.windowHandle(), Qt::Key_V, Qt::AltModifier); }, true});
+    a.push_back({f * 0.3, "flecha en las opciones",
+                 [this, &o] {
+                     QRadioButton* opcion = o.Opcion(1 + Azar(quintara::kFilasAnotables));
+                     if (!opcion->isEnabled()) return;
+                     opcion->setFocus();
+                     QTest::keyClick(o.windowHandle(), Azar(2) ? Qt::Key_Down : Qt::Key_Up);
+                 },
+                 true});
     Clicks(a, o.Edit1, f * 0.1, f * 0.1, "puntaje");
     Clicks(a, o.RadioGroup1, f * 0.1, f * 0.1, "marco");
     Cierres(a, o);
@@ -325,6 +356,10 @@ void Recorrido::VolverYSalir() {
     Aplicacion& app = *m_.app;
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();  // a sub-menu and its menu
+    // The computer's scoring dialog leaves by the computer's own hand.
+    app.turno().FijarPausa(std::chrono::milliseconds(0));
+    if (quintara::JuegaLaComputadora(app.juego()))
+        QTRY_VERIFY_WITH_TIMEOUT(!app.fOpciones().isVisible(), 5000);
     if (app.fOpciones().isVisible()) m_.Click(app.fOpciones().BitBtn2);
     if (app.fGanador().isVisible()) m_.Click(app.fGanador().Image2);
     if (app.fAbout().isVisible()) m_.Click(app.fAbout().Image2);
@@ -419,9 +454,14 @@ void TstEventosAleatorios::EventosAleatorios() {
                                  .arg(i)
                                  .arg(fallo, r.historia.join(", "))));
     }
-    qInfo("%d winner screens, %d messages, %d errors, %d contact links", r.comprobador.ganadores,
-          int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()), r.enlaces);
+    qInfo(
+        "%d winner screens, %d messages, %d errors, %d contact links, %d computer steps, %d "
+        "events in computer turns",
+        r.comprobador.ganadores, int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()),
+        r.enlaces, r.m_.app->turno().Pasos(), r.pasosEnTurnoDeComputadora);
     QVERIFY(r.comprobador.ganadores > 0);
+    QVERIFY(r.m_.app->turno().Pasos() > 0);
+    QVERIFY(r.pasosEnTurnoDeComputadora > 0);
     r.VolverYSalir();
 }
 

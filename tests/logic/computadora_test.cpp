@@ -55,5 +55,25 @@ TEST(Computadora, FourComputerSeatsPlayAWholeGameToItsWinner) {
     EXPECT_TRUE(controles.visible[Ventana::Ganador]);
 }
 
+TEST(Computadora, TheComputerPlaysOnlyItsOwnSeatsWhileAGameRuns) {
+    Mesa mesa;
+    mesa.controles.mensajesActivos = false;
+    EXPECT_FALSE(JuegaLaComputadora(mesa.juego)) << "no game";
+    mesa.juego.ComenzarJuego(3, {"Ana", "Compu 1", "Beto", "Compu 2"}, {0, 1, 0, 1});
+    // Seat 4 is flagged but out of a three-player game.
+    const bool esperado[] = {false, true, false, false, true, false};
+    for (int turno = 0; turno < 6; ++turno) {
+        EXPECT_EQ(JuegaLaComputadora(mesa.juego), esperado[turno])
+            << mesa.juego.Estado.JugadorActual;
+        mesa.Tirar({1, 2, 3, 4, 6});
+        mesa.Anotar(1 + turno / 3);
+    }
+    mesa.juego.TerminarJuego();
+    EXPECT_FALSE(JuegaLaComputadora(mesa.juego)) << "after the game";
+    // Starting without seats for the computer forgets the last game's.
+    mesa.juego.ComenzarJuego(2, {"Compu 1", "Ana", "", ""});
+    EXPECT_FALSE(JuegaLaComputadora(mesa.juego));
+}
+
 }  // namespace
 }  // namespace quintara::prueba

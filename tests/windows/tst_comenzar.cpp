@@ -29,7 +29,7 @@ void TstComenzar::Aspecto() {
     Mesa m;
     TfComenzar& f = m.app->fComenzar();
     QCOMPARE(f.windowTitle(), QStringLiteral("Quintara 1.0!!    -    Comenzar el Juego"));
-    QCOMPARE(f.size(), QSize(339, 165));
+    QCOMPARE(f.size(), QSize(370, 165));  // 339, and a column for the computer toggles
     QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(f.CantJugadores->currentIndex(), -1);
     QCOMPARE(f.CantJugadores->count(), 3);

@@ -16,16 +16,34 @@ void Avisar(const char* texto) noexcept {
     }
 }
 
-}  // namespace
+TrasCadaAccion* actual = nullptr;
 
-void Ejecutar(const std::function<void()>& accion) noexcept {
+bool Intentar(const std::function<void()>& accion) noexcept {
     try {
         accion();
+        return true;
     } catch (const std::exception& error) {  // the game's ErrorPlataforma among them
         Avisar(error.what());
     } catch (...) {
         Avisar("Unknown exception");
     }
+    return false;
+}
+
+}  // namespace
+
+bool Ejecutar(const std::function<void()>& accion) noexcept {
+    const bool terminada = Intentar(accion);
+    if (actual) Intentar(actual->despues_);
+    return terminada;
+}
+
+TrasCadaAccion::TrasCadaAccion(std::function<void()> despues) : despues_(std::move(despues)) {
+    actual = this;
+}
+
+TrasCadaAccion::~TrasCadaAccion() {
+    if (actual == this) actual = nullptr;
 }
 
 }  // namespace plataforma

@@ -8,7 +8,23 @@
 
 namespace plataforma {
 
-void Ejecutar(const std::function<void()>& accion) noexcept;
+// Returns false when the action was abandoned on an error.
+bool Ejecutar(const std::function<void()>& accion) noexcept;
+
+// While it lives, and until a newer one is made, runs `despues` after every
+// action, ended or abandoned, so that whoever waits for the players' moves
+// (the computer seats) hears of each one.
+class TrasCadaAccion {
+  public:
+    explicit TrasCadaAccion(std::function<void()> despues);
+    ~TrasCadaAccion();
+    TrasCadaAccion(const TrasCadaAccion&) = delete;
+    TrasCadaAccion& operator=(const TrasCadaAccion&) = delete;
+
+  private:
+    friend bool Ejecutar(const std::function<void()>& accion) noexcept;
+    std::function<void()> despues_;
+};
 
 // Connects a signal to an action that runs through Ejecutar; the signal's
 // arguments, if any, are dropped.

@@ -1,0 +1,10 @@
+#include "estrategia_computadora.h"
+
+namespace quintara {
+
+const Estrategia& EstrategiaComputadora() {
+    static const EstrategiaCodiciosa estrategia;
+    return estrategia;
+}
+
+}  // namespace quintara
