@@ -1,9 +1,12 @@
 #include "estrategia_computadora.h"
 
+#include "optima.h"
+
 namespace quintara {
 
+// Its table of values is built on the first decision of the run (about 0.15 s).
 const Estrategia& EstrategiaComputadora() {
-    static const EstrategiaCodiciosa estrategia;
+    static const EstrategiaOptima estrategia;
     return estrategia;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quintara {
 
-// Lives for the whole run; made on first use.
+// The best play for its own expected total; lives for the whole run.
 const Estrategia& EstrategiaComputadora();
 
 }  // namespace quintara
