@@ -64,7 +64,7 @@ caso "root, dry run"          0    faltan     falta --simular  0 "as: root.*woul
 caso "user with sudo, dry run" 1000 faltan    deja  --simular  0 "as: sudo.*would run: sudo apt-get update -qq && sudo env DEBIAN_FRONTEND=noninteractive $faltan" -
 caso "user alone, dry run"    1000 faltan     falta --simular  1 "as: none.*run this as root:.*apt-get update -qq && env DEBIAN_FRONTEND=noninteractive $faltan" -
 caso "nothing missing, dry run" 1000 instalados falta --simular 0 "packages are installed.*as: none" -
-caso "root"                   0    faltan     falta ""         0 "downloading and installing" "apt-get update -qq\|apt-get install -y -qq --no-install-recommends cmake .* lintian\|"
+caso "root"                   0    faltan     falta ""         0 "downloading and installing" "apt-get update -qq\|apt-get install -y -qq --no-install-recommends cmake .* lintian .*\|"
 caso "user with sudo"         1000 faltan     deja  ""         0 "through sudo, which may ask for your password.*downloading" "sudo -v\|sudo apt-get update -qq\|apt-get update -qq\|sudo env DEBIAN_FRONTEND=noninteractive apt-get install .*\|apt-get install .*\|"
 caso "user refused by sudo"   1000 faltan     niega ""         1 "through sudo.*cannot install as usuario; run this as root:" "sudo -v\|"
 caso "user alone"             1000 faltan     falta ""         1 "cannot install as usuario; run this as root:" -

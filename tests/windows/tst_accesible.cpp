@@ -83,20 +83,20 @@ void TstAccesible::DadosYCubileteSiguenElTurno() {
     tfQuintara& p = m.p();
     const QString tirar = QStringLiteral("tirar los dados, ");
     QCOMPARE(Descripcion(p.JUGAR), tirar + "sin partida");
-    QCOMPARE(Descripcion(p.DadoA), QStringLiteral("sin tirar"));
+    QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("sin tirar"));
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     QCOMPARE(Descripcion(p.JUGAR), tirar + "quedan 3 tiros");
 
     m.Tirar({5, 2, 3, 4, 6});
-    QCOMPARE(Descripcion(p.DadoA), QStringLiteral("5"));
-    QCOMPARE(Descripcion(p.DadoE), QStringLiteral("6"));
+    QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("5"));
+    QCOMPARE(Descripcion(p.Dado(4)), QStringLiteral("6"));
     QCOMPARE(Descripcion(p.JUGAR), tirar + "quedan 2 tiros");
 
     m.ClickDado(0);
-    QCOMPARE(Descripcion(p.DadoA), QStringLiteral("5, marcado"));
-    QCOMPARE(Descripcion(p.DadoB), QStringLiteral("2"));
+    QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("5, marcado"));
+    QCOMPARE(Descripcion(p.Dado(1)), QStringLiteral("2"));
     m.Tirar({1}, "A");
-    QCOMPARE(Descripcion(p.DadoA), QStringLiteral("1"));
+    QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("1"));
     QCOMPARE(Descripcion(p.JUGAR), tirar + "queda 1 tiro");
 
     // Scoring starts the next turn: every die blank again, three throws.
@@ -137,7 +137,7 @@ void TstAccesible::ElGanadorSeLeeComoTexto() {
 
 void TstAccesible::LasImagenesQueSePulsanSonBotones() {
     Mesa m;
-    QCOMPARE(Interfaz(m.p().DadoC)->role(), QAccessible::Button);
+    QCOMPARE(Interfaz(m.p().Dado(2))->role(), QAccessible::Button);
     QCOMPARE(Interfaz(m.app->fGanador().Image2)->role(), QAccessible::Button);
     QCOMPARE(Interfaz(m.app->fAbout().Image2)->role(), QAccessible::Button);
     QCOMPARE(Interfaz(m.p().Image1)->role(), QAccessible::Graphic);
@@ -145,10 +145,10 @@ void TstAccesible::LasImagenesQueSePulsanSonBotones() {
     // Pressed through the screen reader, a die is marked as by a click.
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     m.Tirar({5, 2, 3, 4, 6});
-    QAccessibleActionInterface* acciones = Interfaz(m.p().DadoC)->actionInterface();
+    QAccessibleActionInterface* acciones = Interfaz(m.p().Dado(2))->actionInterface();
     QVERIFY(acciones);
     acciones->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(Descripcion(m.p().DadoC), QStringLiteral("3, marcado"));
+    QCOMPARE(Descripcion(m.p().Dado(2)), QStringLiteral("3, marcado"));
     QCOMPARE(m.CaraMostrada(2), 0);
 }
 
