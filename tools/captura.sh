@@ -3,7 +3,7 @@
 # of a two-player game with the sheet unfolded, the two dialogs on the way,
 # the winner screen once the game is played to its end, and the about window.
 #   tools/captura.sh [build folder]      (default: build)
-# Writes docs/principal.png, docs/comenzar.png, docs/opciones.png,
+# Writes docs/principal.png, docs/comenzar.png, docs/opciones.png, docs/mesa-opciones.png,
 # docs/ganador.png and docs/about.png; then plays again at QT_SCALE_FACTOR=2
 # up to the table mid-game and writes docs/principal@2x.png.
 # Needs xvfb-run, xdotool and ImageMagick's import.
@@ -72,7 +72,11 @@ jugar_turno() {
   pulsar "$principal" 356 272      # "Anotar Puntaje"
   local opciones
   opciones=$(ventana '^Que desea Hacer\?$')
-  [[ -f $docs/opciones.png ]] || { sleep 0.5; capturar "$opciones" opciones; }
+  if [[ ! -f $docs/opciones.png ]]; then
+    sleep 0.5
+    capturar "$opciones" opciones
+    capturar "$principal" mesa-opciones  # the table in its own colours under the dialog
+  fi
   pulsar "$opciones" 256 203       # "&Seguir"
   sleep 0.3
 }
