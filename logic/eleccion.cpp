@@ -11,8 +11,8 @@ void Juego::AbrirEleccion() {
         controles_.HabilitarOpcion(fila, CeldaLibre(Estado.ColumnaActual, fila));
     Estado.SumaPorNumero.fill(0);
     controles_.MostrarPuntaje("0");
-    for (auto valor : Estado.ValorDado)
-        if (valor != 0) Estado.SumaPorNumero[valor] += valor;
+    for (int numero = 1; numero <= 6; ++numero)
+        Estado.SumaPorNumero[numero] = SumaDe(Estado.ValorDado, numero);
     controles_.Habilitar(Ventana::Principal, false);
     controles_.Mostrar(Ventana::Opciones);
     PreseleccionarJugada();
