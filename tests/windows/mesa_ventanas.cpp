@@ -121,6 +121,17 @@ void Mesa::Tirar(const std::vector<int>& caras, const std::string& tirados) {
 
 void Mesa::ClickDado(int dado, Qt::MouseButton boton) { Click(p().Dado(dado), boton); }
 
+void Mesa::AbrirPuntaje() {
+    Tirar({2, 2, 3, 4, 6});
+    Click(p().BitBtn6);
+}
+
+void Mesa::UltimaJugada() {
+    juego().Opciones.JugadasAnotadas = 21;
+    AbrirPuntaje();
+    Click(app->fOpciones().BitBtn1);
+}
+
 int Mesa::CaraMostrada(int dado) const {
     const QImage& imagen = app->fQuintara().Dado(dado)->Picture();
     if (imagen.isNull()) return -1;

@@ -28,17 +28,6 @@ QStringList Visibles(Mesa& m) {
     return nombres;
 }
 
-void Anotar(Mesa& m) {
-    m.Tirar({2, 2, 3, 4, 6});
-    m.Click(m.p().BitBtn6);
-}
-
-void UltimaJugada(Mesa& m) {
-    m.juego().Opciones.JugadasAnotadas = 21;  // the last score of a two-player game
-    Anotar(m);
-    m.Click(m.app->fOpciones().BitBtn1);
-}
-
 const QStringList kPrincipal{"fQuintara"};
 
 }  // namespace
@@ -85,7 +74,7 @@ void TstCoreografia::TablaDeTransiciones() {
              m.Click(m.app->fComenzar().BitBtn1);
          },
          kPrincipal, true},
-        {"Anotar Puntaje", Anotar, {"fQuintara", "fOpciones"}, false},
+        {"Anotar Puntaje", &Mesa::AbrirPuntaje, {"fQuintara", "fOpciones"}, false},
         {"&Volver", [](Mesa& m) { m.Click(m.app->fOpciones().BitBtn2); }, kPrincipal, true},
         {"tercer tiro",
          [](Mesa& m) {
@@ -99,12 +88,12 @@ void TstCoreografia::TablaDeTransiciones() {
         {"&Seguir", [](Mesa& m) { m.Click(m.app->fOpciones().BitBtn1); }, kPrincipal, true},
         {"acerca de", [](Mesa& m) { m.Click(m.p().SpeedButton1); }, {"fAbout"}, true},
         {"volver de acerca de", [](Mesa& m) { m.app->fAbout().Image2Click(); }, kPrincipal, true},
-        {"ultima jugada", UltimaJugada, {"fQuintara", "fGanador"}, false},
+        {"ultima jugada", &Mesa::UltimaJugada, {"fQuintara", "fGanador"}, false},
         {"continuar", [](Mesa& m) { m.Click(m.app->fGanador().Image2); }, kPrincipal, true},
         {" &Nuevo otra vez", [](Mesa& m) { m.Click(m.p().NuevoJuego); }, {"fComenzar"}, true},
         {"Comenzar otra vez", [](Mesa& m) { m.Click(m.app->fComenzar().BitBtn1); }, kPrincipal,
          true},
-        {"ultima jugada otra vez", UltimaJugada, {"fQuintara", "fGanador"}, false},
+        {"ultima jugada otra vez", &Mesa::UltimaJugada, {"fQuintara", "fGanador"}, false},
         {"continuar otra vez", [](Mesa& m) { m.app->fGanador().Image2Click(); }, kPrincipal, true},
         {"&Cerrar", [](Mesa& m) { m.Click(m.p().BitBtn4); }, kPrincipal, true},
     };

@@ -12,17 +12,6 @@
 
 namespace {
 
-void Anotar(Mesa& m) {
-    m.Tirar({2, 2, 3, 4, 6});
-    m.Click(m.p().BitBtn6);
-}
-
-void UltimaJugada(Mesa& m) {
-    m.juego().Opciones.JugadasAnotadas = 21;  // the last score of a two-player game
-    Anotar(m);
-    m.Click(m.app->fOpciones().BitBtn1);
-}
-
 QPoint CentroDelCubilete(Mesa& m) { return m.p().JUGAR->geometry().center(); }
 
 }  // namespace
@@ -73,8 +62,9 @@ void TstEscritorio::MenuDeAyudaSeDesenrolla() {
 
 void TstEscritorio::PrincipalDeshabilitadaConservaSuAspecto_data() {
     QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
-    QTest::newRow("bajo el dialogo de puntaje") << std::function<void(Mesa&)>(Anotar);
-    QTest::newRow("bajo la pantalla del ganador") << std::function<void(Mesa&)>(UltimaJugada);
+    QTest::newRow("bajo el dialogo de puntaje") << std::function<void(Mesa&)>(&Mesa::AbrirPuntaje);
+    QTest::newRow("bajo la pantalla del ganador")
+        << std::function<void(Mesa&)>(&Mesa::UltimaJugada);
 }
 
 // The cup, the buttons, the felt, the sheet and the mode panel all keep the
@@ -98,7 +88,7 @@ void TstEscritorio::PrincipalDeshabilitadaNoAtiendeAlJugador() {
     Mesa m;
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     m.Click(m.p().BitBtn5);
-    Anotar(m);
+    m.AbrirPuntaje();
     tfQuintara& p = m.p();
     QWindow* ventana = p.windowHandle();
     QTest::keyClick(ventana, Qt::Key_N, Qt::AltModifier);  // " &Nuevo"
@@ -125,8 +115,8 @@ void TstEscritorio::PulsarLaPrincipalDevuelveLaVentanaMinimizada_data() {
     QTest::addColumn<std::function<void(Mesa&)>>("deshabilitar");
     QTest::addColumn<QString>("ventana");
     QTest::addColumn<bool>("porLaBarra");  // activated from the task bar, not clicked
-    const auto anotar = std::function<void(Mesa&)>(Anotar);
-    const auto ultima = std::function<void(Mesa&)>(UltimaJugada);
+    const auto anotar = std::function<void(Mesa&)>(&Mesa::AbrirPuntaje);
+    const auto ultima = std::function<void(Mesa&)>(&Mesa::UltimaJugada);
     QTest::newRow("puntaje, click") << anotar << "fOpciones" << false;
     QTest::newRow("puntaje, barra") << anotar << "fOpciones" << true;
     QTest::newRow("ganador, click") << ultima << "fGanador" << false;
@@ -225,7 +215,7 @@ void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira() {
     Mesa m;
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     if (seguir) {
-        Anotar(m);
+        m.AbrirPuntaje();
         m.Click(m.app->fOpciones().BitBtn1);
         QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
     }
