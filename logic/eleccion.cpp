@@ -82,8 +82,7 @@ void Juego::ElegirOpcion(int fila) {
     Opciones.HayEleccion = 1;
 }
 
-// Five of a kind this turn, the Quintara row used (even by a 0) and the
-// Quintara Doble row still open, for the seat ColumnaJugador names.
+// The rules' PagaQuintaraDoble for the rows of the seat ColumnaJugador names.
 bool Juego::PagaQuintaraDoble() const {
     return quintara::PagaQuintaraDoble(Estado.TipoJugada,
                                        !CeldaLibre(Opciones.ColumnaJugador, kQuintara.fila),
