@@ -18,37 +18,8 @@ if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
   exec env CAPTURA_DENTRO=1 CAPTURA_ESCALA=2 QT_SCALE_FACTOR=2 \
     xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$build"
 fi
-# Clicks are given in the windows' logical pixels; the screen has this many per pixel.
-escala=${CAPTURA_ESCALA:-1}
-
-juego=$build/juego
-programa=$build/windows/quintara
-[[ -x $programa && -f $juego/0.bm ]] || { echo "build the game first: $programa, $juego" >&2; exit 1; }
-
-# The game reads its dice pictures from the folder it starts in.
-(cd "$juego" && exec "$programa") &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-ventana() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
-# The window's own rectangle of the screen, into docs/<name>.png.
-# The run at 2x only takes the table; the other shots are the 1x run's.
-capturar() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  [[ $escala == 1 || $2 == principal@* ]] || return 0
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  mkdir -p "$docs"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$docs/$2.png"
-  echo "wrote $docs/$2.png"
-}
-# A click at client point x, y of a window.
-pulsar() {
-  xdotool mousemove --window "$1" $(($2 * escala)) $(($3 * escala)) click "${4:-1}"
-  sleep 0.3
-}
-
-principal=$(ventana "^Quintara $(sed 's/\./\\./g' "$build/version")\$")
-sleep 1
+# shellcheck source=tools/captura-comun.sh
+source "$raiz/tools/captura-comun.sh"
 
 pulsar "$principal" 194 272        # "Activar Mensajes" off: no announcement boxes to dismiss
 pulsar "$principal" 52 20          # " &Nuevo"

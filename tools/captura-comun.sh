@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# What the screenshot scripts share, sourced inside their virtual display once
+# they have set $build and $docs: the game started in its data folder, its
+# windows found, clicked and photographed, and $principal, the main window.
+# CAPTURA_ESCALA: screen pixels per logical pixel (default 1).
+
+# Clicks are given in the windows' logical pixels; the screen has this many per pixel.
+escala=${CAPTURA_ESCALA:-1}
+
+juego=$build/juego
+programa=$build/windows/quintara
+[[ -x $programa && -f $juego/0.bm ]] || { echo "build the game first: $programa, $juego" >&2; exit 1; }
+
+# The game reads its dice pictures from the folder it starts in.
+(cd "$juego" && exec "$programa") &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+ventana() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The window's own rectangle of the screen, into docs/<name>.png.
+# At a scale other than 1 only the table is taken (principal@<scale>x).
+capturar() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  [[ $escala == 1 || $2 == principal@* ]] || return 0
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  mkdir -p "$docs"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$docs/$2.png"
+  echo "wrote $docs/$2.png"
+}
+# A click at client point x, y of a window.
+pulsar() {
+  xdotool mousemove --window "$1" $(($2 * escala)) $(($3 * escala)) click "${4:-1}"
+  sleep 0.3
+}
+
+principal=$(ventana "^Quintara $(sed 's/\./\\./g' "$build/version")\$")
+sleep 1
