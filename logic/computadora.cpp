@@ -6,17 +6,11 @@
 
 namespace quintara {
 
-namespace {
-
-bool Usada(const PosicionTurno& p, int fila) { return (p.filasUsadas >> (fila - 1)) & 1; }
-
-}  // namespace
-
 int PuntosSiAnota(const PosicionTurno& p, int fila) {
     if (fila >= kFilaAl1 && fila <= kFilaAl6) return SumaDe(p.dados, fila);
-    return PuntosDeJugada(
-        fila, p.tipoJugada, p.puntosJugada,
-        PagaQuintaraDoble(p.tipoJugada, Usada(p, kQuintara.fila), Usada(p, kQuintaraDoble.fila)));
+    return PuntosDeJugada(fila, p.tipoJugada, p.puntosJugada,
+                          PagaQuintaraDoble(p.tipoJugada, FilaUsada(p.filasUsadas, kQuintara.fila),
+                                            FilaUsada(p.filasUsadas, kQuintaraDoble.fila)));
 }
 
 Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {
@@ -32,7 +26,7 @@ Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {
     }
     int mejor = -1;
     for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        if (Usada(p, fila)) continue;
+        if (FilaUsada(p.filasUsadas, fila)) continue;
         const int puntos = PuntosSiAnota(p, fila);
         if (puntos > mejor) mejor = puntos, d.fila = fila;
     }
@@ -44,7 +38,7 @@ PosicionTurno PosicionDe(const Juego& juego) {
     const int asiento = juego.BuscarAsiento(0);
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         if (asiento != 0 && !juego.Tabla.Celda(asiento, fila).empty())
-            p.filasUsadas = static_cast<std::uint16_t>(p.filasUsadas | (1u << (fila - 1)));
+            p.filasUsadas = ConFila(p.filasUsadas, fila);
     p.tirosRestantes = juego.Estado.TirosRestantes;
     p.dados = juego.Estado.ValorDado;
     p.tipoJugada = juego.Estado.TipoJugada;

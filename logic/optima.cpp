@@ -14,14 +14,9 @@ constexpr int kCodigos = 2;  // the turn's code five of a kind or not
 // Rerolling must beat scoring by more than the table's float rounding.
 constexpr double kMargen = 1e-4;
 
-constexpr std::uint16_t Con(std::uint16_t usadas, int fila) {
-    return static_cast<std::uint16_t>(usadas | (1u << (fila - 1)));
-}
-constexpr bool Usada(std::uint16_t usadas, int fila) { return (usadas >> (fila - 1)) & 1; }
-
 // Only then can a five of a kind from an earlier throw of the turn still pay.
 constexpr bool DobleEnJuego(std::uint16_t usadas) {
-    return Usada(usadas, kQuintara.fila) && !Usada(usadas, kQuintaraDoble.fila);
+    return FilaUsada(usadas, kQuintara.fila) && !FilaUsada(usadas, kQuintaraDoble.fila);
 }
 
 bool CodigoQuintara(const PosicionTurno& p) {
@@ -37,7 +32,7 @@ PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, const Mano& mano, bool 
     p.tirosRestantes = tiros;
     p.dados = mano.valores;
     p.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
-    if (hecha && SeRegistra(*hecha, Usada(usadas, hecha->fila))) {
+    if (hecha && SeRegistra(*hecha, FilaUsada(usadas, hecha->fila))) {
         const bool servida = tiros == 2;
         p.tipoJugada = CodigoDe(*hecha, servida);
         p.puntosJugada = PuntosDe(*hecha, servida);
@@ -69,8 +64,8 @@ std::size_t TablaOptima::Lugar(std::uint16_t usadas, int tiros, bool quintara, i
 TablaOptima::Eleccion TablaOptima::AnotarAhora(const PosicionTurno& p) const {
     Eleccion mejor{-1, {}};
     for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        if (Usada(p.filasUsadas, fila)) continue;
-        const double valor = PuntosSiAnota(p, fila) + restante_[Con(p.filasUsadas, fila)];
+        if (FilaUsada(p.filasUsadas, fila)) continue;
+        const double valor = PuntosSiAnota(p, fila) + restante_[ConFila(p.filasUsadas, fila)];
         if (valor > mejor.valor) mejor = {valor, {{}, fila}};
     }
     if (mejor.valor < 0) mejor.valor = 0;  // no row left: nothing to gain
