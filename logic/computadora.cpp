@@ -8,9 +8,7 @@ namespace quintara {
 
 int PuntosSiAnota(const PosicionTurno& p, int fila) {
     if (fila >= kFilaAl1 && fila <= kFilaAl6) return SumaDe(p.dados, fila);
-    return PuntosDeJugada(fila, p.tipoJugada, p.puntosJugada,
-                          PagaQuintaraDoble(p.tipoJugada, FilaUsada(p.filasUsadas, kQuintara.fila),
-                                            FilaUsada(p.filasUsadas, kQuintaraDoble.fila)));
+    return PuntosDeJugada(fila, p.tipoJugada, p.puntosJugada, PagaQuintaraDoble(p));
 }
 
 Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {

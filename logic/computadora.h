@@ -49,6 +49,12 @@ class EstrategiaCodiciosa : public Estrategia {
     Decision Decidir(const PosicionTurno& posicion) const override;
 };
 
+// The rules' PagaQuintaraDoble for this position's code and rows.
+constexpr bool PagaQuintaraDoble(const PosicionTurno& p) {
+    return PagaQuintaraDoble(p.tipoJugada, FilaUsada(p.filasUsadas, kQuintara.fila),
+                             FilaUsada(p.filasUsadas, kQuintaraDoble.fila));
+}
+
 // The points the option of `fila` would show for this position, as the scoring
 // dialog computes them.
 int PuntosSiAnota(const PosicionTurno& posicion, int fila);

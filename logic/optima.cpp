@@ -19,10 +19,6 @@ constexpr bool DobleEnJuego(std::uint16_t usadas) {
     return FilaUsada(usadas, kQuintara.fila) && !FilaUsada(usadas, kQuintaraDoble.fila);
 }
 
-bool CodigoQuintara(const PosicionTurno& p) {
-    return DobleEnJuego(p.filasUsadas) && EsCodigo(p.tipoJugada, kQuintara);
-}
-
 // The position a throw into `mano` leaves, with what it records as the game
 // records it; `quintaraAntes`: the turn's code was five of a kind before it.
 PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, const Mano& mano, bool quintaraAntes,
@@ -92,7 +88,7 @@ void TablaOptima::Construir(std::uint16_t usadas) {
                 double mejor = AnotarAhora(p).valor;
                 if (tiros > 0)
                     for (int parte : manos[m].partes)
-                        mejor = std::max(mejor, siguiente[CodigoQuintara(p)][parte]);
+                        mejor = std::max(mejor, siguiente[PagaQuintaraDoble(p)][parte]);
                 w[q][m] = mejor;
             }
             // Throwing n dice is throwing one, then n - 1.
@@ -118,7 +114,7 @@ TablaOptima::Eleccion TablaOptima::Evaluar(const PosicionTurno& p) const {
     int guardar = -1;
     for (int parte : mano.partes) {
         const double valor =
-            esperanza_[Lugar(p.filasUsadas, p.tirosRestantes - 1, CodigoQuintara(p), parte)];
+            esperanza_[Lugar(p.filasUsadas, p.tirosRestantes - 1, PagaQuintaraDoble(p), parte)];
         if (valor > mejor.valor + (guardar < 0 ? kMargen : 0)) mejor.valor = valor, guardar = parte;
     }
     if (guardar < 0) return mejor;
