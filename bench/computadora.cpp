@@ -11,9 +11,9 @@
 #include <numeric>
 #include <vector>
 
+#include "computadora/optima.h"
 #include "estadistica.h"
-#include "optima.h"
-#include "turno_computadora.h"
+#include "jugar_computadora.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "aplicacion.h"
 #include "azar.h"
-#include "plataforma/mensajes.h"
+#include "enlace/aplicacion.h"
+#include "plataforma/controles/mensajes.h"
 
 // Sets the offscreen platform unless the caller chose one, and moves into the
 // game's data folder; call before the QApplication exists.

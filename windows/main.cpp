@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "aplicacion.h"
+#include "enlace/aplicacion.h"
 #include "manifiesto.h"
-#include "plataforma/bitmap.h"
+#include "plataforma/controles/bitmap.h"
 
 // Qt's X11 plugin, with no display to reach, stops with a message about
 // plugins that does not say what is missing: say it first, in both languages.

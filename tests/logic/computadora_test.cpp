@@ -1,11 +1,11 @@
 // A computer seat through the game's own operations: its model of the scoring
 // dialog's points, and whole games played by SiguientePaso alone.
-#include "computadora.h"
+#include "computadora/computadora.h"
 
 #include <gtest/gtest.h>
 
+#include "jugar_computadora.h"
 #include "mesa.h"
-#include "turno_computadora.h"
 
 namespace quintara::prueba {
 namespace {

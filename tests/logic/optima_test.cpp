@@ -1,6 +1,6 @@
 // The best-play strategy: values worked out by hand or by enumeration, choices
 // no player would argue with, and its own promise checked by playing it.
-#include "optima.h"
+#include "computadora/optima.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "jugar_computadora.h"
 #include "mesa.h"
-#include "turno_computadora.h"
 
 namespace quintara::prueba {
 namespace {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "aplicacion.h"
 #include "azar_guionado.h"
-#include "plataforma/mensajes.h"
+#include "enlace/aplicacion.h"
+#include "plataforma/controles/mensajes.h"
 
 // Records every message box instead of showing it, while it lives.
 class Buzon {

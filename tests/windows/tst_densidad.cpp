@@ -7,7 +7,7 @@
 
 #include "letras_prueba.h"
 #include "mesa_ventanas.h"
-#include "plataforma/bitmap.h"
+#include "plataforma/controles/bitmap.h"
 
 namespace {
 

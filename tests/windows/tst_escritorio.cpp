@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "mesa_ventanas.h"
-#include "plataforma/sin_botones.h"
+#include "plataforma/escritorio/sin_botones.h"
 
 namespace {
 

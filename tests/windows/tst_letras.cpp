@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "letras.h"
+#include "ganador/letras.h"
 #include "letras_prueba.h"
 
 class TstLetras : public QObject {

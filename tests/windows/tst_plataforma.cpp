@@ -11,10 +11,10 @@
 
 #include "errores.h"
 #include "mesa_ventanas.h"
-#include "plataforma/acciones.h"
-#include "plataforma/bitmap.h"
-#include "plataforma/formulario.h"
-#include "plataforma/imagen.h"
+#include "plataforma/controles/acciones.h"
+#include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/formulario.h"
+#include "plataforma/controles/imagen.h"
 
 namespace {
 

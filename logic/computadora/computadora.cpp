@@ -1,0 +1,70 @@
+#include "computadora/computadora.h"
+
+#include <algorithm>
+
+#include "juego.h"
+
+namespace quintara {
+
+int PuntosSiAnota(const PosicionTurno& p, int fila) {
+    if (fila >= kFilaAl1 && fila <= kFilaAl6) return SumaDe(p.dados, fila);
+    return PuntosDeJugada(fila, p.tipoJugada, p.puntosJugada, PagaQuintaraDoble(p));
+}
+
+Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {
+    std::array<int, 7> veces{};
+    for (auto v : p.dados) veces[v] += 1;
+    const int cara =
+        static_cast<int>(std::max_element(veces.rbegin(), veces.rend() - 1) - veces.rbegin());
+    const int masVista = 6 - cara;
+    Decision d;
+    if (p.tirosRestantes > 0 && veces[masVista] < kDados) {
+        for (int i = 0; i < kDados; ++i) d.tirar[i] = p.dados[i] != masVista;
+        return d;
+    }
+    int mejor = -1;
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+        if (FilaUsada(p.filasUsadas, fila)) continue;
+        const int puntos = PuntosSiAnota(p, fila);
+        if (puntos > mejor) mejor = puntos, d.fila = fila;
+    }
+    return d;
+}
+
+PosicionTurno PosicionDe(const Juego& juego) {
+    PosicionTurno p;
+    const int asiento = juego.BuscarAsiento(0);
+    for (int fila = 1; fila <= kFilasAnotables; ++fila)
+        if (asiento != 0 && !juego.Tabla.Celda(asiento, fila).empty())
+            p.filasUsadas = ConFila(p.filasUsadas, fila);
+    p.tirosRestantes = juego.Estado.TirosRestantes;
+    p.dados = juego.Estado.ValorDado;
+    p.tipoJugada = juego.Estado.TipoJugada;
+    p.puntosJugada = juego.Estado.PuntosJugada;
+    return p;
+}
+
+bool JuegaLaComputadora(const Juego& juego) {
+    const int asiento = juego.BuscarAsiento(0);
+    return juego.JuegoEnCurso() && asiento >= 1 && asiento <= juego.Estado.NumJugadores &&
+           juego.Estado.Computadora[asiento - 1] == 1;
+}
+
+Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
+                   int filaMarcada) {
+    const PosicionTurno p = PosicionDe(juego);
+    if (p.tirosRestantes == 3) return {Accion::Tirar};
+    const Decision d = estrategia.Decidir(p);
+    if (eleccionAbierta) {
+        // A row the strategy wants is open by construction; the dialog may have
+        // pre-selected another one.
+        const int fila = d.Anota() ? d.fila : filaMarcada;
+        return filaMarcada == fila ? Paso{Accion::Seguir} : Paso{Accion::ElegirOpcion, fila};
+    }
+    if (d.Anota() || p.tirosRestantes == 0) return {Accion::AnotarPuntaje};
+    for (int dado = 0; dado < kDados; ++dado)
+        if (d.tirar[dado] && !juego.DadoMarcado(dado)) return {Accion::MarcarDado, dado};
+    return {Accion::Tirar};
+}
+
+}  // namespace quintara

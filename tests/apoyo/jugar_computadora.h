@@ -1,0 +1,75 @@
+// Computer seats playing through the game's own operations, one step at a time
+// as SiguientePaso asks, with the controls' stand-in in place of the windows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "computadora/computadora.h"
+#include "controles_falsos.h"
+#include "juego.h"
+
+namespace quintara::prueba {
+
+// Plays the current player's turn until it passes on. Returns the operations
+// it took; -1 for a turn that never ends.
+inline int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia& estrategia) {
+    const std::string jugador = juego.Estado.JugadorActual;
+    const int anotadas = juego.Opciones.JugadasAnotadas;
+    for (int pasos = 1; pasos <= 40; ++pasos) {
+        int marcada = 0;
+        for (int fila = 1; fila <= kFilasAnotables; ++fila)
+            if (controles.opcionMarcada[fila]) marcada = fila;
+        const Paso paso =
+            SiguientePaso(juego, estrategia, controles.visible[Ventana::Opciones], marcada);
+        switch (paso.accion) {
+            case Accion::MarcarDado:
+                juego.MarcarDado(paso.valor);
+                break;
+            case Accion::Tirar:
+                juego.Tirar();
+                break;
+            case Accion::AnotarPuntaje:
+                juego.AbrirEleccion();
+                break;
+            case Accion::ElegirOpcion:
+                controles.MarcarOpcion(paso.valor, true);
+                juego.ElegirOpcion(paso.valor);
+                break;
+            case Accion::Seguir:
+                juego.Seguir();
+                break;
+            case Accion::Ninguna:
+                return -1;
+        }
+        if (juego.Opciones.JugadasAnotadas != anotadas || juego.Estado.JugadorActual != jugador ||
+            !juego.JuegoEnCurso())
+            return pasos;
+    }
+    return -1;
+}
+
+// Whole two-player games, both seats played by `estrategia` with fair dice
+// from a fixed seed: each seat's sheet is a solitaire game of its own, since
+// neither seat looks at the other's. Returns every sheet's final total, or an
+// empty list when a game does not come to its end.
+inline std::vector<int> TotalesSolitarios(int partidas, unsigned semilla,
+                                          const Estrategia& estrategia) {
+    ControlesFalsos controles(false);
+    controles.mensajesActivos = false;
+    AzarFijo azar(semilla);
+    Juego juego{controles, azar, "/juego/"};
+    std::vector<int> totales;
+    for (int partida = 0; partida < partidas; ++partida) {
+        juego.ComenzarJuego(2, {"Compu 1", "Compu 2", "", ""});
+        for (int turno = 0; turno < 2 * kFilasAnotables; ++turno)
+            if (JugarTurno(juego, controles, estrategia) < 0) return {};
+        if (!controles.visible[Ventana::Ganador]) return {};
+        for (int asiento = 1; asiento <= 2; ++asiento)
+            totales.push_back(std::stoi(juego.Tabla.Celda(asiento, kFilaTotales)));
+        juego.ContinuarTrasGanador();
+    }
+    return totales;
+}
+
+}  // namespace quintara::prueba

@@ -1,0 +1,36 @@
+#include "enlace/aplicacion.h"
+
+#include "computadora/estrategia.h"
+#include "enlace/accesible.h"
+
+Aplicacion::Aplicacion(quintara::Azar& azar) {
+    accesible::Instalar();
+    fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
+    controles_.v.fQuintara = fQuintara_.get();
+    fComenzar_ = std::make_unique<TfComenzar>(juego());
+    controles_.v.fComenzar = fComenzar_.get();
+    fAbout_ = std::make_unique<TfAbout>(controles_);
+    controles_.v.fAbout = fAbout_.get();
+    fOpciones_ = std::make_unique<TfOpciones>(juego());
+    controles_.v.fOpciones = fOpciones_.get();
+    fGanador_ = std::make_unique<TfGanador>(juego());
+    controles_.v.fGanador = fGanador_.get();
+    accesible::Nombrar(*fQuintara_);
+    accesible::Nombrar(*fComenzar_);
+    accesible::Nombrar(*fAbout_);
+    accesible::Nombrar(*fOpciones_);
+    accesible::Nombrar(*fGanador_);
+    turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
+    trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
+}
+
+Aplicacion::~Aplicacion() {
+    trasCadaAccion_.reset();
+    turno_.reset();
+    // The game's windows go before the main window that owns the game.
+    controles_.v = {};
+    fGanador_.reset();
+    fOpciones_.reset();
+    fAbout_.reset();
+    fComenzar_.reset();
+}

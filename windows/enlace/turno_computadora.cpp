@@ -1,0 +1,119 @@
+#include "enlace/turno_computadora.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <stdexcept>
+
+#include "acerca/uAbout.h"
+#include "comenzar/uComenzar.h"
+#include "ganador/uGanador.h"
+#include "juego.h"
+#include "opciones/uOpciones.h"
+#include "plataforma/controles/acciones.h"
+#include "principal/uQuintara.h"
+
+TurnoComputadora::TurnoComputadora(const Ventanas& ventanas, const quintara::Estrategia& estrategia)
+    : v_(ventanas), estrategia_(estrategia) {
+    temporizador_.setSingleShot(true);
+    temporizador_.setInterval(kPausa);
+    connect(&temporizador_, &QTimer::timeout, this, [this] { Vencer(); });
+}
+
+bool TurnoComputadora::PuedeJugar() const {
+    if (!v_.fQuintara || !v_.fComenzar || !v_.fAbout || !v_.fOpciones || !v_.fGanador) return false;
+    const quintara::Juego& juego = v_.fQuintara->juego();
+    return quintara::JuegaLaComputadora(juego) && v_.fQuintara->isVisible() &&
+           !v_.fComenzar->isVisible() && !v_.fAbout->isVisible() && !v_.fGanador->isVisible();
+}
+
+bool TurnoComputadora::LeeUnJugador() const {
+    if (QApplication::activePopupWidget()) return true;
+    // The game's own windows may block the others; only a box is read.
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* propias[] = {v_.fQuintara, v_.fComenzar, v_.fAbout, v_.fOpciones, v_.fGanador};
+    return modal && std::find(std::begin(propias), std::end(propias), modal) == std::end(propias);
+}
+
+void TurnoComputadora::Reanudar() {
+    if (enPaso_) return;  // the step itself says what comes next
+    if (!PuedeJugar()) return Detener();
+    if (temporizador_.isActive()) return;
+    epocaArmada_ = epoca_;
+    temporizador_.start();
+}
+
+void TurnoComputadora::Detener() {
+    temporizador_.stop();
+    ++epoca_;
+}
+
+void TurnoComputadora::Vencer() {
+    if (epocaArmada_ != epoca_) return;
+    if (LeeUnJugador()) return temporizador_.start();  // ask again later
+    DarPaso();
+}
+
+bool TurnoComputadora::DarPaso() {
+    if (enPaso_ || !PuedeJugar()) return false;
+    const TfOpciones& o = *v_.fOpciones;
+    const bool eleccion = o.isVisible();
+    int marcada = 0;
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        if (o.Opcion(fila)->isChecked()) marcada = fila;
+    const quintara::Paso paso =
+        quintara::SiguientePaso(v_.fQuintara->juego(), estrategia_, eleccion, marcada);
+    const bool enDialogo =
+        paso.accion == quintara::Accion::ElegirOpcion || paso.accion == quintara::Accion::Seguir;
+    if (paso.accion == quintara::Accion::Ninguna || enDialogo != eleccion) return false;
+    // No row left open to it (rows typed on the sheet): "&Seguir" would only
+    // complain. Back to the table, where the players may end the game.
+    const bool sinFila = paso.accion == quintara::Accion::Seguir && marcada == 0;
+    temporizador_.stop();
+    enPaso_ = true;
+    ++pasos_;
+    bool terminado = plataforma::Ejecutar([&] {
+        if (sinFila)
+            v_.fOpciones->BitBtn2Click();
+        else
+            Hacer(paso);
+    });
+    terminado = terminado && !sinFila;
+    enPaso_ = false;
+    // An error stops the turn; the players' next action lets it try again.
+    if (terminado)
+        Reanudar();
+    else
+        Detener();
+    return terminado;
+}
+
+void TurnoComputadora::Hacer(const quintara::Paso& paso) {
+    tfQuintara& p = *v_.fQuintara;
+    TfOpciones& o = *v_.fOpciones;
+    switch (paso.accion) {
+        case quintara::Accion::MarcarDado:
+            p.DadoClick(paso.valor);
+            break;
+        case quintara::Accion::Tirar:
+            // A left click: a right press a player left on the cup must not
+            // load the dice for the computer.
+            p.JUGARMouseDown(Qt::LeftButton);
+            p.JUGARMouseUp(Qt::LeftButton);
+            p.JUGARClick();
+            break;
+        case quintara::Accion::AnotarPuntaje:
+            p.BitBtn6Click();
+            break;
+        case quintara::Accion::ElegirOpcion:
+            if (!o.Opcion(paso.valor)->isEnabled())  // no player could click it either
+                throw std::logic_error("the computer chose a used row");
+            o.Opcion(paso.valor)->setChecked(true);
+            o.RadioButtonClick(paso.valor);
+            break;
+        case quintara::Accion::Seguir:
+            o.BitBtn1Click();
+            break;
+        case quintara::Accion::Ninguna:
+            break;
+    }
+}

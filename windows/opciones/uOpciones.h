@@ -1,0 +1,53 @@
+// The scoring dialog "Que desea Hacer?": the eleven rows the player may score,
+// as one exclusive set drawn in two frames, and the points of the chosen one.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
+#include "juego.h"
+#include "plataforma/controles/botones.h"
+#include "plataforma/controles/formulario.h"
+
+class TfOpciones : public plataforma::Formulario {
+    Q_OBJECT
+  public:
+    explicit TfOpciones(quintara::Juego& juego);
+
+    QGroupBox* RadioGroup1;
+    QGroupBox* RadioGroup2;
+    // The options by name, where something reaches them by name; Opcion(fila) for all.
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton5;
+    QRadioButton *RadioButton7, *RadioButton8, *RadioButton11, *RadioButton12;
+    plataforma::BotonImagen* BitBtn2;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    plataforma::BotonImagen* BitBtn1;
+
+    // The option of a sheet row, 1..11.
+    QRadioButton* Opcion(int fila) const { return opciones_.at(fila - 1); }
+    // Checks or unchecks without running the option's choice.
+    void MarcarOpcion(int fila, bool marcada);
+
+    void RadioButtonClick(int fila);  // every option shares it
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+  protected:
+    bool AceptaCierre() const override { return false; }  // leaves only by its buttons
+
+  private:
+    void CrearOpciones();
+    // The options and buttons are the computer's in its turns: a player's
+    // click on an option only puts the computer's choice back on show.
+    bool JuegaLaComputadora() const;
+    void MostrarEleccion();
+
+    quintara::Juego& juego_;
+    QButtonGroup* grupo_;
+    std::array<QRadioButton*, quintara::kFilasAnotables> opciones_{};
+};

@@ -1,0 +1,61 @@
+#include "plataforma/controles/formulario.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "plataforma/escritorio/sin_botones.h"
+
+namespace plataforma {
+
+Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
+    : redimensionable_(estilo.redimensionable) {
+    setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+    SinBotones(this, estilo.redimensionable);
+    setWindowTitle(titulo);
+    FijarCliente(cliente);
+}
+
+void Formulario::FijarCliente(QSize cliente) {
+    if (redimensionable_)
+        resize(cliente);
+    else
+        setFixedSize(cliente);
+}
+
+void Formulario::Centrar() {
+    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect area = pantalla->geometry();
+    // Before the first show there is no frame yet: centre the client area.
+    const QSize exterior = isVisible() ? frameGeometry().size() : size();
+    move(area.x() + (area.width() - exterior.width()) / 2,
+         area.y() + (area.height() - exterior.height()) / 2);
+}
+
+void Formulario::FijarBotonPorDefecto(QAbstractButton* boton) {
+    porDefecto_ = boton;
+    if (auto* pulsador = qobject_cast<QPushButton*>(boton)) pulsador->setDefault(true);
+}
+
+void Formulario::closeEvent(QCloseEvent* evento) {
+    if (!AceptaCierre()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    emit Cerrado();
+}
+
+void Formulario::keyPressEvent(QKeyEvent* evento) {
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    if (enter && porDefecto_ && porDefecto_->isEnabled() && porDefecto_->isVisible()) {
+        porDefecto_->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+}  // namespace plataforma

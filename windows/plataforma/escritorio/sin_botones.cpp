@@ -1,0 +1,77 @@
+#include "plataforma/escritorio/sin_botones.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#if QUINTARA_XCB
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace plataforma {
+
+namespace {
+
+// From the Motif window manager's header, which nothing installs any more.
+constexpr std::uint32_t kFunciones = 1u << 0, kDecoraciones = 1u << 1;
+constexpr std::uint32_t kRedimensionar = 1u << 1, kMover = 1u << 2, kCerrar = 1u << 5;
+constexpr std::uint32_t kBorde = 1u << 1, kAsas = 1u << 2, kTitulo = 1u << 3;
+
+void Escribir([[maybe_unused]] QWidget* ventana, [[maybe_unused]] const PistasMotif& pistas) {
+#if QUINTARA_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !ventana->windowHandle()) return;
+    static const char kNombre[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atomo =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre), nullptr);
+    if (!atomo) return;
+    const std::uint32_t datos[5] = {pistas.banderas, pistas.funciones, pistas.decoraciones, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(ventana->winId()), atomo->atom,
+                        atomo->atom, 32, 5, datos);
+    std::free(atomo);
+    xcb_flush(c);
+#endif
+}
+
+// Qt writes its own hints whenever it creates the native window or its flags
+// change; ours go on top just before each show, which is when a window
+// manager reads them.
+class Pistas : public QObject {
+  public:
+    Pistas(QWidget* ventana, bool redimensionable)
+        : QObject(ventana), pistas_(PistasSinBotones(redimensionable)) {
+        ventana->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && objeto == parent())
+            Escribir(static_cast<QWidget*>(objeto), pistas_);
+        return false;
+    }
+
+  private:
+    PistasMotif pistas_;
+};
+
+}  // namespace
+
+PistasMotif PistasSinBotones(bool redimensionable) {
+    // Close stays among the functions: the game answers close requests itself.
+    PistasMotif p{kFunciones | kDecoraciones, kMover | kCerrar, kBorde | kTitulo};
+    if (redimensionable) p.funciones |= kRedimensionar, p.decoraciones |= kAsas;
+    return p;
+}
+
+void SinBotones(QWidget* ventana, bool redimensionable) {
+    const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    ventana->setWindowFlags((ventana->windowFlags() & ~botones) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint);
+    new Pistas(ventana, redimensionable);
+}
+
+}  // namespace plataforma

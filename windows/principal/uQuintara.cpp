@@ -1,0 +1,258 @@
+#include "principal/uQuintara.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "computadora/computadora.h"
+#include "manifiesto.h"
+#include "plataforma/controles/acciones.h"
+#include "plataforma/controles/diseno.h"
+#include "plataforma/escritorio/doble_click.h"
+#include "principal/menu_ayuda.h"
+#include "version.h"
+
+using plataforma::Crear;
+using plataforma::Diseno;
+using plataforma::kComic;
+using plataforma::Letra;
+
+namespace {
+
+constexpr Qt::CursorShape kMano = Qt::PointingHandCursor;
+constexpr Qt::CursorShape kProhibido = Qt::ForbiddenCursor;
+
+struct TextoPanel {
+    const char* texto;
+    Letra letra;
+};
+
+// A mode panel: three centred lines over the sheet columns of empty seats.
+QFrame* CrearPanelModo(QWidget* padre, const Diseno& d, std::array<TextoPanel, 3> lineas) {
+    auto* panel = Crear<QFrame>(padre, d);
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setAutoFillBackground(true);
+    auto* columna = new QVBoxLayout(panel);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addStretch();
+    for (const TextoPanel& l : lineas) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(l.texto), panel);
+        etiqueta->setFont(plataforma::Fuente(l.letra, panel->font()));
+        etiqueta->setAlignment(Qt::AlignHCenter);
+        columna->addWidget(etiqueta);
+    }
+    columna->addStretch();
+    panel->hide();
+    return panel;
+}
+
+}  // namespace
+
+tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
+    : Formulario(QStringLiteral("Quintara " QUINTARA_VERSION), QSize(kAncho, kAltoPlegado)),
+      controles_(controles) {
+    setObjectName(QStringLiteral("fQuintara"));
+    setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
+    juego_ =
+        std::make_unique<quintara::Juego>(controles, azar, QDir::currentPath().toStdString() + "/");
+    CrearBotones();
+    CrearMesa();
+    CrearPlanilla();
+    CrearPanelesModo();
+    PopupMenu1 = CrearMenuAyuda(this);
+    Conectar();
+    Centrar();
+}
+
+tfQuintara::~tfQuintara() { juego_->Tabla.AlCambiar(nullptr); }
+
+void tfQuintara::CrearBotones() {
+    const Letra l13{kComic, 13};
+    using plataforma::BotonImagen;
+    NuevoJuego = Crear<BotonImagen>(
+        this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, arte::imagen::nuevo});
+    BitBtn4 = Crear<BotonImagen>(
+        this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, arte::imagen::cerrar});
+    BitBtn2 = Crear<BotonImagen>(
+        this,
+        {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, arte::imagen::ayuda});
+    BitBtn5 = Crear<BotonImagen>(
+        this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, arte::imagen::posiciones});
+    SpeedButton1 = Crear<plataforma::BotonRapido>(
+        this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, arte::imagen::acerca});
+    BitBtn3 = Crear<BotonImagen>(
+        this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, arte::imagen::salir});
+}
+
+void tfQuintara::CrearMesa() {
+    using plataforma::Imagen;
+    Panel1 = Crear<QFrame>(this, {"Panel1", {8, 40, 251, 210}});
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Image1 = Crear<Imagen>(
+        Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano});
+    const Diseno dados[] = {{"DadoA", {40, 8, 73, 73}},
+                            {"DadoB", {144, 8, 73, 73}},
+                            {"DadoC", {8, 80, 73, 73}},
+                            {"DadoD", {176, 80, 73, 73}},
+                            {"DadoE", {92, 136, 73, 73}}};
+    for (int i = 0; i < quintara::kDados; ++i) {
+        Dados[i] = Crear<Imagen>(Panel1, dados[i]);
+        Dados[i]->FijarTransparente(true);
+    }
+    for (int i = 2; i < quintara::kDados; ++i)  // C, D, E
+        Dados[i]->CargarRecurso(arte::imagen::dado_blanco);
+
+    JUGAR = Crear<plataforma::BotonRapido>(
+        this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, arte::imagen::cubilete});
+    // The burst goes over the cup, so it is made after it.
+    Image2 = Crear<Imagen>(this, {"Image2", {254, 24, 203, 233}});
+    Image2->FijarTransparente(true);
+    Image2->CargarRecurso(arte::imagen::cubilete_estallido);
+    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
+    Image2->hide();
+    // The burst reaches up behind the row of buttons; they stay on top of it.
+    for (QWidget* boton : std::initializer_list<QWidget*>{NuevoJuego, BitBtn4, BitBtn2, BitBtn5,
+                                                          SpeedButton1, BitBtn3})
+        boton->raise();
+    // Mend: the cup lies under " &Nuevo"'s start dialog button and under the
+    // scoring dialog's "&Seguir", so the second click of a double click there
+    // would throw for a player who never pressed the cup.
+    plataforma::IgnorarDobleClickAlVolver(JUGAR);
+    BitBtn6 = Crear<plataforma::BotonImagen>(this, {"BitBtn6",
+                                                    {264, 256, 185, 33},
+                                                    "Anotar Puntaje",
+                                                    {kComic, 16},
+                                                    kMano,
+                                                    arte::imagen::anotar});
+    BitBtn6->setEnabled(false);
+
+    const Letra negrita12{kComic, 12, true};
+    GroupBox1 =
+        Crear<QGroupBox>(this, {"GroupBox1", {8, 248, 117, 41}, " Jugador Actual ", negrita12});
+    Edit1 = Crear<QLineEdit>(GroupBox1, {"Edit1", {4, 14, 109, 24}});
+    Edit1->setReadOnly(true);
+    MJ = Crear<QCheckBox>(this, {"MJ", {134, 264, 121, 17}, "Activar Mensajes", negrita12, kMano});
+    MJ->setChecked(true);
+}
+
+void tfQuintara::CrearPlanilla() {
+    Tabla = Crear<plataforma::RejillaCadenas>(this,
+                                              {"Tabla", {8, 296, 441, 238}, nullptr, {kComic, 11}});
+    auto* modelo = new plataforma::ModeloCadenas(
+        quintara::kColumnasTabla, quintara::kFilasTabla,
+        [this](int c, int f) { return QString::fromStdString(juego_->Tabla.Celda(c, f)); }, Tabla);
+    Tabla->FijarModelo(modelo);
+    Tabla->FijarMedidas({90, 87, 86, 86, 84}, 17);
+    juego_->Tabla.AlCambiar([modelo] { modelo->Refrescar(); });
+
+    Texto = Crear<QLineEdit>(this, {"Texto", {97, 296, 90, 23}});
+    Texto->setReadOnly(true);
+    Texto->hide();
+}
+
+// Hidden until ComenzarJuego places them over the sheet.
+void tfQuintara::CrearPanelesModo() {
+    panel2Jugadores = CrearPanelModo(this, {"panel2Jugadores", {0, 0, 177, 257}},
+                                     {{{"Modo", {kComic, 48, true}},
+                                       {"2", {"Pristina", 64, true}},
+                                       {"Jugadores", {kComic, 35, true}}}});
+    Panel3Jugadores = CrearPanelModo(this, {"Panel3Jugadores", {0, 0, 89, 257}},
+                                     {{{"Modo", {kComic, 21, true}},
+                                       {"3", {"Pristina", 64, true}},
+                                       {"Jugadores", {kComic, 17, true}}}});
+}
+
+void tfQuintara::Conectar() {
+    using plataforma::BotonImagen;
+    using plataforma::BotonRapido;
+    plataforma::Conectar(NuevoJuego, &BotonImagen::clicked, this, [this] { NuevoJuegoClick(); });
+    plataforma::Conectar(BitBtn4, &BotonImagen::clicked, this, [this] { BitBtn4Click(); });
+    QObject::connect(BitBtn2, &BotonImagen::MouseDown, this, [this](Qt::MouseButton, QPoint punto) {
+        plataforma::Ejecutar([&] { BitBtn2MouseDown(punto); });
+    });
+    // The menu takes the release, so the button would stay pressed.
+    QObject::connect(PopupMenu1, &QMenu::aboutToHide, BitBtn2, [this] { BitBtn2->setDown(false); });
+    plataforma::Conectar(BitBtn5, &BotonImagen::clicked, this, [this] { BitBtn5Click(); });
+    plataforma::Conectar(SpeedButton1, &BotonRapido::clicked, this,
+                         [this] { SpeedButton1Click(); });
+    plataforma::Conectar(BitBtn3, &BotonImagen::clicked, this, [this] { BitBtn3Click(); });
+    for (int d = 0; d < quintara::kDados; ++d) {
+        plataforma::Conectar(Dados[d], &plataforma::Imagen::Click, this, [this, d] {
+            if (!JuegaLaComputadora()) DadoClick(d);
+        });
+        plataforma::Conectar(Dados[d], &plataforma::Imagen::ContextPopup, this, [this, d] {
+            if (!JuegaLaComputadora()) DadoContextPopup(d);
+        });
+    }
+    QObject::connect(JUGAR, &BotonRapido::MouseDown, this, [this](Qt::MouseButton boton, QPoint) {
+        plataforma::Ejecutar([&] {
+            if (!JuegaLaComputadora()) JUGARMouseDown(boton);
+        });
+    });
+    QObject::connect(JUGAR, &BotonRapido::MouseUp, this, [this](Qt::MouseButton boton, QPoint) {
+        plataforma::Ejecutar([&] { JUGARMouseUp(boton); });
+    });
+    plataforma::Conectar(JUGAR, &BotonRapido::clicked, this, [this] {
+        if (!JuegaLaComputadora()) JUGARClick();
+    });
+    plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] {
+        if (!JuegaLaComputadora()) BitBtn6Click();
+    });
+    QObject::connect(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
+                     [this](const QString& c) { plataforma::Ejecutar([&] { TablaKeyPress(c); }); });
+}
+
+bool tfQuintara::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(*juego_); }
+
+void tfQuintara::NuevoJuegoClick() { juego_->NuevoJuego(); }
+
+void tfQuintara::BitBtn4Click() { juego_->TerminarJuego(); }
+
+void tfQuintara::BitBtn2MouseDown(QPoint punto) {
+    const QPoint ventana = frameGeometry().topLeft();
+    PopupMenu1->popup(ventana + punto + QPoint(115, 30));
+}
+
+void tfQuintara::BitBtn5Click() {
+    FijarCliente(QSize(kAncho, height() == kAltoDesplegado ? kAltoPlegado : kAltoDesplegado));
+    Centrar();
+}
+
+void tfQuintara::SpeedButton1Click() {
+    controles_.Ocultar(quintara::Ventana::Principal);
+    controles_.Mostrar(quintara::Ventana::About);
+    controles_.PermitirCierre(quintara::Ventana::About, false);
+}
+
+void tfQuintara::BitBtn3Click() {
+    juego_->Estado.PermitirSalir = 1;
+    close();
+}
+
+void tfQuintara::DadoClick(int dado) { juego_->MarcarDado(dado); }
+
+void tfQuintara::DadoContextPopup(int dado) { juego_->MarcarDado(dado); }
+
+void tfQuintara::JUGARMouseDown(Qt::MouseButton boton) {
+    juego_->Estado.UltimoBoton = boton == Qt::RightButton ? "Der" : "Izq";
+    if (boton != Qt::RightButton) Image2->show();
+}
+
+void tfQuintara::JUGARMouseUp(Qt::MouseButton boton) {
+    if (boton != Qt::RightButton) Image2->hide();
+}
+
+void tfQuintara::JUGARClick() { juego_->Tirar(); }
+
+void tfQuintara::BitBtn6Click() { juego_->AbrirEleccion(); }
+
+void tfQuintara::TablaKeyPress(const QString& caracter) {
+    if (caracter != QLatin1String("\r")) {
+        Texto->setText(Texto->text() + caracter);
+        return;
+    }
+    const std::string escrito = Texto->text().toStdString();
+    Texto->clear();  // emptied even when the text is refused
+    juego_->EscribirTecleado(Tabla->Col(), Tabla->Row(), escrito);
+}

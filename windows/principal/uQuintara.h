@@ -1,0 +1,86 @@
+// The main window: the game table with the dice, the cup, the score sheet and
+// the row of buttons. It owns the game and turns clicks into its operations.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <array>
+#include <memory>
+
+#include "azar.h"
+#include "controles.h"
+#include "juego.h"
+#include "plataforma/controles/botones.h"
+#include "plataforma/controles/formulario.h"
+#include "plataforma/controles/imagen.h"
+#include "plataforma/controles/menu_dibujado.h"
+#include "plataforma/controles/rejilla.h"
+
+class tfQuintara : public plataforma::Formulario {
+    Q_OBJECT
+  public:
+    static constexpr int kAncho = 456;
+    static constexpr int kAltoPlegado = 296;
+    static constexpr int kAltoDesplegado = 540;
+
+    tfQuintara(quintara::Controles& controles, quintara::Azar& azar);
+    ~tfQuintara() override;
+
+    quintara::Juego& juego() { return *juego_; }
+    plataforma::Imagen* Dado(int dado) const { return Dados.at(dado); }
+
+    plataforma::BotonImagen* NuevoJuego;
+    plataforma::BotonImagen* BitBtn4;
+    plataforma::BotonImagen* BitBtn2;
+    plataforma::BotonImagen* BitBtn5;
+    plataforma::BotonRapido* SpeedButton1;
+    plataforma::BotonImagen* BitBtn3;
+    QFrame* Panel1;
+    plataforma::Imagen* Image1;
+    std::array<plataforma::Imagen*, quintara::kDados> Dados;
+    plataforma::BotonRapido* JUGAR;
+    plataforma::Imagen* Image2;
+    plataforma::BotonImagen* BitBtn6;
+    QGroupBox* GroupBox1;
+    QLineEdit* Edit1;
+    QCheckBox* MJ;
+    plataforma::RejillaCadenas* Tabla;
+    QLineEdit* Texto;
+    QFrame* panel2Jugadores;
+    QFrame* Panel3Jugadores;
+    plataforma::MenuDibujado* PopupMenu1;
+
+    void NuevoJuegoClick();
+    void BitBtn4Click();
+    void BitBtn2MouseDown(QPoint punto);
+    void BitBtn5Click();
+    void SpeedButton1Click();
+    void BitBtn3Click();
+    void DadoClick(int dado);         // every die shares it
+    void DadoContextPopup(int dado);  // likewise, for the right button
+    void JUGARMouseDown(Qt::MouseButton boton);
+    void JUGARMouseUp(Qt::MouseButton boton);
+    void JUGARClick();
+    void BitBtn6Click();
+    void TablaKeyPress(const QString& caracter);
+
+  protected:
+    bool AceptaCierre() const override { return juego_->Estado.PermitirSalir == 1; }
+
+  private:
+    // The dice, the cup and "Anotar Puntaje" are the computer's in its turns:
+    // the players' clicks on them do nothing then. The computer's own steps
+    // call the actions above directly.
+    bool JuegaLaComputadora() const;
+
+    void CrearBotones();
+    void CrearMesa();
+    void CrearPlanilla();
+    void CrearPanelesModo();
+    void Conectar();
+
+    quintara::Controles& controles_;
+    std::unique_ptr<quintara::Juego> juego_;
+};
