@@ -22,7 +22,7 @@ class ControlesMudos : public quintara::Controles {
     void ColocarPanelModo(quintara::PanelModo, int, int) override {}
     void OcultarPanelModo(quintara::PanelModo) override {}
     void HabilitarAnotar(bool) override {}
-    void CargarDado(int, const std::string&) override {}
+    void CargarDado(int, int, const std::string&) override {}
     bool MensajesActivos() const override { return false; }
     void HabilitarOpcion(int fila, bool habilitada) override { habilitada_[fila] = habilitada; }
     bool OpcionHabilitada(int fila) const override { return habilitada_[fila]; }

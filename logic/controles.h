@@ -10,8 +10,6 @@ namespace quintara {
 enum class Ventana { Principal, Comenzar, About, Opciones, Ganador };
 enum class PanelModo { DosJugadores, TresJugadores };
 
-inline constexpr int kDados = 5;  // A..E, always handled in that order
-
 class Controles {
   public:
     virtual ~Controles() = default;
@@ -21,9 +19,10 @@ class Controles {
     virtual void ColocarPanelModo(PanelModo panel, int izquierda, int arriba) = 0;  // and show it
     virtual void OcultarPanelModo(PanelModo panel) = 0;
     virtual void HabilitarAnotar(bool habilitado) = 0;  // "Anotar Puntaje"
-    // Loads the bitmap file into die 0..4. Throws ErrorPlataforma, leaving the
-    // die as it was, when the file cannot be opened or is not a valid bitmap.
-    virtual void CargarDado(int dado, const std::string& ruta) = 0;
+    // Loads the bitmap file of face `cara` (0: blank) into die 0..4. Throws
+    // ErrorPlataforma, leaving the die as it was, when the file cannot be
+    // opened or is not a valid bitmap.
+    virtual void CargarDado(int dado, int cara, const std::string& ruta) = 0;
     virtual bool MensajesActivos() const = 0;  // "Activar Mensajes" checked
 
     // Scoring dialog: the eleven options, named by their sheet row 1..11. They

@@ -22,7 +22,7 @@ bool Juego::DadoMarcado(int dado) const { return Estado.ImagenDado[dado] == Ruta
 void Juego::MarcarDado(int dado) {
     if (Estado.TirosRestantes == 0) return;
     const std::string& ruta = RutaDado(0);
-    controles_.CargarDado(dado, ruta);
+    controles_.CargarDado(dado, 0, ruta);
     Estado.ImagenDado[dado] = ruta;
     Estado.PuedeTirar = 1;
 }
@@ -38,13 +38,13 @@ void Juego::Tirar() {
             controles_.HabilitarAnotar(true);
             Estado.TirosRestantes -= 1;
             for (int dado = 0; dado < kDados; ++dado) {
-                int cara = azar_.Extraer(6) + 1;
+                int cara = azar_.Extraer(kCaras) + 1;
                 if (!DadoMarcado(dado) && Estado.TirarTodos == 0) continue;
                 const int suerte = azar_.Extraer(kCargas[dado].rango);
                 const int fuente = Estado.ValorDado[kCargas[dado].fuente];
                 if (Estado.DadosCargados == kCargados && suerte == 0 && fuente != 0) cara = fuente;
                 const std::string& ruta = RutaDado(cara);
-                controles_.CargarDado(dado, ruta);
+                controles_.CargarDado(dado, cara, ruta);
                 Estado.ImagenDado[dado] = ruta;
                 Estado.ValorDado[dado] = static_cast<std::uint8_t>(cara);
             }

@@ -11,8 +11,7 @@ void Juego::AbrirEleccion() {
         controles_.HabilitarOpcion(fila, CeldaLibre(Estado.ColumnaActual, fila));
     Estado.SumaPorNumero.fill(0);
     controles_.MostrarPuntaje("0");
-    for (int numero = 1; numero <= 6; ++numero)
-        Estado.SumaPorNumero[numero] = SumaDe(Estado.ValorDado, numero);
+    Estado.SumaPorNumero = SumasDe(Estado.ValorDado);
     controles_.Habilitar(Ventana::Principal, false);
     controles_.Mostrar(Ventana::Opciones);
     PreseleccionarJugada();
@@ -20,11 +19,12 @@ void Juego::AbrirEleccion() {
 
 void Juego::JugRecNumeros() {
     int mejor = 0;
-    for (int n = 1; n <= 6; ++n) {
+    for (int n = 1; n <= kCaras; ++n) {
+        const int fila = kFilaAl1 + n - 1;
         const int cuantos = Estado.SumaPorNumero[n] / n;
-        if (cuantos > mejor && controles_.OpcionHabilitada(kFilaAl1 + n - 1)) {
+        if (cuantos > mejor && controles_.OpcionHabilitada(fila)) {
             mejor = cuantos;
-            Opciones.JugadaRecomendada = "Al" + std::to_string(n);
+            Opciones.JugadaRecomendada = NombreRecomendado(fila);
         }
     }
 }
@@ -41,16 +41,8 @@ void Juego::PreseleccionarJugada() {
         Opciones.JugadaRecomendada = kQuintaraDoble.nombre;
 
     int fila = 0;
-    const std::string& recomendada = Opciones.JugadaRecomendada;
-    if (!recomendada.empty()) {
-        if (recomendada[0] == 'A') {
-            fila = kFilaAl1 + (recomendada[2] - '1');
-        } else if (recomendada == kQuintaraDoble.nombre) {
-            fila = kQuintaraDoble.fila;
-        } else {
-            for (const auto& regla : kJugadas)
-                if (recomendada == regla.nombre) fila = regla.fila;
-        }
+    if (!Opciones.JugadaRecomendada.empty()) {
+        fila = FilaRecomendada(Opciones.JugadaRecomendada);
     } else {
         bool ninguna = true;
         for (int f = 1; f <= kFilasAnotables; ++f)
@@ -66,19 +58,13 @@ void Juego::PreseleccionarJugada() {
 }
 
 void Juego::ElegirOpcion(int fila) {
-    std::string puntos = "0";
-    if (fila >= kFilaAl1 && fila <= kFilaAl6) {
-        puntos = std::to_string(Estado.SumaPorNumero[fila]);
-    } else {
-        const bool doble = fila == kQuintaraDoble.fila;
-        if (doble) Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
-        const int valor = PuntosDeJugada(fila, Estado.TipoJugada, Estado.PuntosJugada,
-                                         doble && PagaQuintaraDoble());
-        if (doble && valor != 0) Estado.PuntosJugada = valor;  // the 200 it pays
-        puntos = std::to_string(valor);
-    }
+    const bool doble = fila == kQuintaraDoble.fila;
+    if (doble) Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
+    const int puntos = PuntosDeOpcion(fila, Estado.SumaPorNumero, Estado.TipoJugada,
+                                      Estado.PuntosJugada, doble && PagaQuintaraDoble());
+    if (doble && puntos != 0) Estado.PuntosJugada = puntos;  // the 200 it pays
     Opciones.FilaElegida = fila;
-    controles_.MostrarPuntaje(puntos);
+    controles_.MostrarPuntaje(std::to_string(puntos));
     Opciones.HayEleccion = 1;
 }
 

@@ -19,7 +19,7 @@ constexpr int kPanelesArriba = 296;
 Juego::Juego(Controles& controles, Azar& azar, std::string dirBase)
     : controles_(controles), azar_(azar) {
     Estado.DirBase = std::move(dirBase);
-    for (int cara = 0; cara <= 6; ++cara)
+    for (int cara = 0; cara <= kCaras; ++cara)
         rutas_[cara] = Estado.DirBase + std::to_string(cara) + ".bm";
 }
 
@@ -76,14 +76,14 @@ void Juego::NuevoTurno() {
     Estado.TipoJugada = kSinJugada;
     Estado.PuntosJugada = 0;
     Estado.TirarTodos = 1;
-    Estado.TirosRestantes = 3;
+    Estado.TirosRestantes = kTirosPorTurno;
     // A blank picture that fails must not stop the score, the end of the game or
     // a new game half-way: the die keeps what it showed, and the players hear
     // of it once.
     std::optional<std::string> fallo;
     for (int dado = 0; dado < kDados; ++dado) {
         try {
-            controles_.CargarDado(dado, RutaDado(0));
+            controles_.CargarDado(dado, 0, RutaDado(0));
         } catch (const ErrorPlataforma& error) {
             if (!fallo) fallo = error.what();
         }

@@ -20,14 +20,14 @@ struct EstadoJuego {
     std::uint8_t TirosRestantes = 0;
     std::array<std::string, kDados> ImagenDado;
     std::uint8_t TirarTodos = 0;
-    std::array<std::string, kAsientos> Jugadores;  // seats 1..4 at [0..3]
-    std::string JugadorActual;                     // empty when no game runs
-    std::uint8_t NumJugadores = 0;                 // 0, 2, 3 or 4
-    std::array<std::uint8_t, kDados> ValorDado{};  // 0 until first thrown, else 1..6
-    std::array<std::uint8_t, 7> NumeroPresente{};  // [1..6]
+    std::array<std::string, kAsientos> Jugadores;           // seats 1..4 at [0..3]
+    std::string JugadorActual;                              // empty when no game runs
+    std::uint8_t NumJugadores = 0;                          // 0, 2, 3 or 4
+    ValoresDados ValorDado{};                               // 0 until first thrown, else 1..6
+    std::array<std::uint8_t, kCaras + 1> NumeroPresente{};  // [1..6]
     std::uint8_t TipoJugada = 0;
     std::int32_t PuntosJugada = 0;
-    std::array<std::int32_t, 7> SumaPorNumero{};  // [1..6]
+    SumasPorNumero SumaPorNumero{};  // [1..6]
     std::uint8_t PermitirSalir = 0;
     std::string DirBase;             // start directory, ending in '/'
     std::int32_t DadosCargados = 0;  // 0 off, 40 on
@@ -103,7 +103,7 @@ class Juego {
 
     Controles& controles_;
     Azar& azar_;
-    std::array<std::string, 7> rutas_;  // the faces' files, fixed once DirBase is
+    std::array<std::string, kCaras + 1> rutas_;  // the faces' files, fixed once DirBase is
 };
 
 }  // namespace quintara

@@ -5,7 +5,7 @@
 namespace quintara {
 
 void Juego::DetectarJugada() {
-    const bool primerTiro = Estado.TirosRestantes == 2;
+    const bool primerTiro = EsPrimerTiro(Estado.TirosRestantes);
     Estado.NumeroPresente.fill(0);
     for (auto valor : Estado.ValorDado) Estado.NumeroPresente[valor] = 1;
 

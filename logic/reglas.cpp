@@ -4,15 +4,20 @@
 
 namespace quintara {
 
-const ReglaJugada* CombinacionDe(const std::array<std::uint8_t, kDados>& valores) {
-    std::array<int, 7> veces{};
+Veces VecesDe(const ValoresDados& valores) {
+    Veces veces{};
     for (auto valor : valores) veces[valor] += 1;
+    return veces;
+}
+
+const ReglaJugada* CombinacionDe(const ValoresDados& valores) {
+    const Veces veces = VecesDe(valores);
     const auto hay = [&](int n) {
         return std::find(veces.begin() + 1, veces.end(), n) != veces.end();
     };
     const auto escalera = [&](int desde) {
         return std::all_of(veces.begin() + desde, veces.begin() + desde + 5,
-                           [](int v) { return v > 0; });
+                           [](int n) { return n > 0; });
     };
     if (hay(5)) return &kJugadas[0];
     if (hay(4)) return &kJugadas[1];
@@ -33,14 +38,45 @@ const ReglaJugada* ReglaDeCodigo(int tipo) {
     return nullptr;
 }
 
-int SumaDe(const std::array<std::uint8_t, kDados>& valores, int numero) {
+int SumaDe(const ValoresDados& valores, int numero) {
     return numero * static_cast<int>(std::count(valores.begin(), valores.end(), numero));
+}
+
+SumasPorNumero SumasDe(const ValoresDados& valores) {
+    SumasPorNumero sumas{};
+    for (int numero = 1; numero <= kCaras; ++numero) sumas[numero] = SumaDe(valores, numero);
+    return sumas;
 }
 
 int PuntosDeJugada(int fila, int tipo, std::int32_t puntosJugada, bool pagaDoble) {
     if (fila == kQuintaraDoble.fila) return pagaDoble ? kQuintaraDoble.puntos : 0;
     const ReglaJugada* regla = ReglaDeFila(fila);
     return regla && EsCodigo(tipo, *regla) ? puntosJugada : 0;
+}
+
+int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t puntosJugada,
+                   bool pagaDoble) {
+    if (fila >= kFilaAl1 && fila <= kFilaAl6) return sumas[fila - kFilaAl1 + 1];
+    return PuntosDeJugada(fila, tipo, puntosJugada, pagaDoble);
+}
+
+namespace {
+
+constexpr const char* kAl = "Al";
+
+}  // namespace
+
+std::string NombreRecomendado(int fila) {
+    if (fila >= kFilaAl1 && fila <= kFilaAl6) return kAl + std::to_string(fila - kFilaAl1 + 1);
+    if (fila == kQuintaraDoble.fila) return kQuintaraDoble.nombre;
+    const ReglaJugada* regla = ReglaDeFila(fila);
+    return regla ? regla->nombre : "";
+}
+
+int FilaRecomendada(const std::string& nombre) {
+    for (int fila = 1; fila <= kFilasAnotables; ++fila)
+        if (NombreRecomendado(fila) == nombre) return fila;
+    return 0;
 }
 
 int PuntosDe(const ReglaJugada& regla, bool servida) {

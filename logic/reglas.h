@@ -7,10 +7,23 @@
 #include <cstdint>
 #include <string>
 
-#include "controles.h"
 #include "planilla.h"
 
 namespace quintara {
+
+// The dice and the turn.
+inline constexpr int kDados = 5;  // A..E, always handled in that order
+inline constexpr int kCaras = 6;  // faces 1..6; a die never thrown shows 0
+inline constexpr int kTirosPorTurno = 3;
+
+// Whether a throw, once counted down, was the turn's first: what a combination
+// must be made on to be servida.
+constexpr bool EsPrimerTiro(int tirosRestantes) { return tirosRestantes == kTirosPorTurno - 1; }
+
+using ValoresDados = std::array<std::uint8_t, kDados>;  // A..E: 0 never thrown, else 1..6
+using Veces = std::array<std::uint8_t, kCaras + 1>;     // [1..6]: how many dice show each face
+
+Veces VecesDe(const ValoresDados& valores);  // [0] counts the dice never thrown
 
 // Combination codes in TipoJugada: 2 × the combination's place in kJugadas,
 // plus 1 when it was made on the turn's first throw (servida).
@@ -80,16 +93,27 @@ constexpr bool PagaQuintaraDoble(int tipo, bool quintaraUsada, bool dobleUsada) 
 }
 
 // What a number row scores: the sum of the dice showing `numero`.
-int SumaDe(const std::array<std::uint8_t, kDados>& valores, int numero);
+int SumaDe(const ValoresDados& valores, int numero);
+using SumasPorNumero = std::array<std::int32_t, kCaras + 1>;  // [1..6]
+SumasPorNumero SumasDe(const ValoresDados& valores);
 
 // What the option of a combination row or of Quintara Doble (rows 7..11) shows
 // in the scoring choice: the last throw's points when the turn's code is the
 // row's; 200 for Quintara Doble when `pagaDoble` (PagaQuintaraDoble); else 0.
 int PuntosDeJugada(int fila, int tipo, std::int32_t puntosJugada, bool pagaDoble);
+// What the option of any row 1..11 shows: a number row its sum, any other
+// row PuntosDeJugada. The scoring dialog and the computer both ask this.
+int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t puntosJugada,
+                   bool pagaDoble);
+
+// How the pre-selection names a row ("Al3", "Full", "QuintaraDbl"), and back;
+// 0 for a name of no row.
+std::string NombreRecomendado(int fila);
+int FilaRecomendada(const std::string& nombre);
 
 // The combination five values make, whatever the sheet says; nullptr when none.
 // Values are 1..6 (a die never thrown, 0, makes nothing).
-const ReglaJugada* CombinacionDe(const std::array<std::uint8_t, kDados>& valores);
+const ReglaJugada* CombinacionDe(const ValoresDados& valores);
 
 // The rule of a sheet row, or of a code; nullptr for number rows and kSinJugada.
 const ReglaJugada* ReglaDeFila(int fila);

@@ -7,27 +7,23 @@
 namespace quintara {
 
 int PuntosSiAnota(const PosicionTurno& p, int fila) {
-    if (fila >= kFilaAl1 && fila <= kFilaAl6) return SumaDe(p.dados, fila);
-    return PuntosDeJugada(fila, p.tipoJugada, p.puntosJugada, PagaQuintaraDoble(p));
+    return PuntosDeOpcion(fila, SumasDe(p.dados), p.tipoJugada, p.puntosJugada,
+                          PagaQuintaraDoble(p));
 }
 
 Decision EstrategiaCodiciosa::Decidir(const PosicionTurno& p) const {
-    std::array<int, 7> veces{};
-    for (auto v : p.dados) veces[v] += 1;
-    const int cara =
-        static_cast<int>(std::max_element(veces.rbegin(), veces.rend() - 1) - veces.rbegin());
-    const int masVista = 6 - cara;
+    const Veces veces = VecesDe(p.dados);
+    // From the top, so that a tie goes to the higher face.
+    const auto masVeces = std::max_element(veces.rbegin(), veces.rend() - 1);
+    const int masVista = kCaras - static_cast<int>(masVeces - veces.rbegin());
     Decision d;
     if (p.tirosRestantes > 0 && veces[masVista] < kDados) {
-        for (int i = 0; i < kDados; ++i) d.tirar[i] = p.dados[i] != masVista;
+        for (int dado = 0; dado < kDados; ++dado) d.tirar[dado] = p.dados[dado] != masVista;
         return d;
     }
-    int mejor = -1;
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        if (FilaUsada(p.filasUsadas, fila)) continue;
-        const int puntos = PuntosSiAnota(p, fila);
-        if (puntos > mejor) mejor = puntos, d.fila = fila;
-    }
+    double puntos = 0;
+    d.fila = MejorFilaLibre(
+        p.filasUsadas, [&](int fila) { return PuntosSiAnota(p, fila); }, puntos);
     return d;
 }
 
@@ -53,7 +49,7 @@ bool JuegaLaComputadora(const Juego& juego) {
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada) {
     const PosicionTurno p = PosicionDe(juego);
-    if (p.tirosRestantes == 3) return {Accion::Tirar};
+    if (p.tirosRestantes == kTirosPorTurno) return {Accion::Tirar};
     const Decision d = estrategia.Decidir(p);
     if (eleccionAbierta) {
         // A row the strategy wants is open by construction; the dialog may have
@@ -65,6 +61,23 @@ Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool elecci
     for (int dado = 0; dado < kDados; ++dado)
         if (d.tirar[dado] && !juego.DadoMarcado(dado)) return {Accion::MarcarDado, dado};
     return {Accion::Tirar};
+}
+
+void Hacer(const Paso& paso, ManosDeLaComputadora& manos) {
+    switch (paso.accion) {
+        case Accion::MarcarDado:
+            return manos.MarcarDado(paso.valor);
+        case Accion::Tirar:
+            return manos.Tirar();
+        case Accion::AnotarPuntaje:
+            return manos.AnotarPuntaje();
+        case Accion::ElegirOpcion:
+            return manos.ElegirOpcion(paso.valor);
+        case Accion::Seguir:
+            return manos.Seguir();
+        case Accion::Ninguna:
+            return;
+    }
 }
 
 }  // namespace quintara

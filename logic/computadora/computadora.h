@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "controles.h"
 #include "reglas.h"
 
 namespace quintara {
@@ -14,9 +13,9 @@ class Juego;
 
 // A turn as the seat in play sees it: its own rows and the dice.
 struct PosicionTurno {
-    std::uint16_t filasUsadas = 0;  // bit (fila - 1) for each row 1..11 already used
-    int tirosRestantes = 3;         // 3 before the turn's first throw
-    std::array<std::uint8_t, kDados> dados{};
+    std::uint16_t filasUsadas = 0;        // bit (fila - 1) for each row 1..11 already used
+    int tirosRestantes = kTirosPorTurno;  // all of them before the turn's first throw
+    ValoresDados dados{};
     std::uint8_t tipoJugada = kSinJugada;
     std::int32_t puntosJugada = 0;
 };
@@ -27,6 +26,19 @@ constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
 }
 constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
     return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
+}
+
+// The open row where `valor(fila)` is highest, the lower row on a tie; 0 when
+// every row is used. `mejor` receives that value.
+template <class Valor>
+int MejorFilaLibre(std::uint16_t filasUsadas, Valor valor, double& mejor) {
+    int elegida = 0;
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+        if (FilaUsada(filasUsadas, fila)) continue;
+        const double v = valor(fila);
+        if (elegida == 0 || v > mejor) elegida = fila, mejor = v;
+    }
+    return elegida;
 }
 
 // After a throw: the dice to throw again, or, when none, the row to score now.
@@ -75,5 +87,21 @@ struct Paso {
 // the scoring dialog is up; `filaMarcada`: its checked option, 0 for none.
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada);
+
+// Whoever carries a computer seat's steps out: the windows, through the same
+// actions a player's clicks run, or a table without windows in the tests and
+// benchmarks.
+class ManosDeLaComputadora {
+  public:
+    virtual ~ManosDeLaComputadora() = default;
+    virtual void MarcarDado(int dado) = 0;
+    virtual void Tirar() = 0;
+    virtual void AnotarPuntaje() = 0;
+    virtual void ElegirOpcion(int fila) = 0;  // checks the option, then chooses it
+    virtual void Seguir() = 0;
+};
+
+// Carries one step out; Ninguna does nothing.
+void Hacer(const Paso& paso, ManosDeLaComputadora& manos);
 
 }  // namespace quintara

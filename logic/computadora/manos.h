@@ -7,19 +7,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "controles.h"
+#include "reglas.h"
 
 namespace quintara {
-
-using Veces = std::array<std::uint8_t, 7>;  // [1..6]: how many dice show each face
 
 struct Mano {
     Veces veces{};
     int dados = 0;
-    std::array<int, 7> conOtroDado{};  // [1..6]: this hand plus a die showing it; -1 at five
+    std::array<int, kCaras + 1>
+        conOtroDado{};  // [1..6]: this hand plus a die showing it; -1 at five
     // Only for five dice: their faces in ascending order, and every hand of
     // fewer dice inside this one (the dice one may keep for a throw).
-    std::array<std::uint8_t, kDados> valores{};
+    ValoresDados valores{};
     std::vector<int> partes;
 };
 
@@ -32,13 +31,13 @@ class Manos {
 
     const Mano& operator[](int indice) const { return manos_[indice]; }
     int Indice(const Veces& veces) const;
-    int Indice(const std::array<std::uint8_t, kDados>& dados) const;  // faces 1..6
+    int Indice(const ValoresDados& dados) const;  // faces 1..6
 
   private:
     Manos();
 
     std::vector<Mano> manos_;
-    std::vector<std::int16_t> indice_;  // by the counts read as a number in base 6
+    std::vector<std::int16_t> indice_;  // by the counts read as a number in base kDados + 1
 };
 
 }  // namespace quintara

@@ -23,17 +23,17 @@ constexpr bool DobleEnJuego(std::uint16_t usadas) {
 // records it; `quintaraAntes`: the turn's code was five of a kind before it.
 PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, const Mano& mano, bool quintaraAntes,
                         const ReglaJugada* hecha) {
-    PosicionTurno p;
-    p.filasUsadas = usadas;
-    p.tirosRestantes = tiros;
-    p.dados = mano.valores;
-    p.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
+    PosicionTurno posicion;
+    posicion.filasUsadas = usadas;
+    posicion.tirosRestantes = tiros;
+    posicion.dados = mano.valores;
+    posicion.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
     if (hecha && SeRegistra(*hecha, FilaUsada(usadas, hecha->fila))) {
-        const bool servida = tiros == 2;
-        p.tipoJugada = CodigoDe(*hecha, servida);
-        p.puntosJugada = PuntosDe(*hecha, servida);
+        const bool servida = EsPrimerTiro(tiros);
+        posicion.tipoJugada = CodigoDe(*hecha, servida);
+        posicion.puntosJugada = PuntosDe(*hecha, servida);
     }
-    return p;
+    return posicion;
 }
 
 }  // namespace
@@ -45,70 +45,76 @@ const TablaOptima& TablaOptima::Compartida() {
 
 TablaOptima::TablaOptima()
     : restante_(kConjuntos, 0.0),
-      esperanza_(static_cast<std::size_t>(kConjuntos) * 2 * kCodigos * Manos::kMenosDeCinco) {
+      esperanza_(static_cast<std::size_t>(kConjuntos) * (kTirosPorTurno - 1) * kCodigos *
+                 Manos::kMenosDeCinco) {
     // More rows used first: a turn's value needs those of the sets it leads to.
     for (int usadas = kConjuntos - 2; usadas >= 0; --usadas)
         Construir(static_cast<std::uint16_t>(usadas));
 }
 
 std::size_t TablaOptima::Lugar(std::uint16_t usadas, int tiros, bool quintara, int mano) const {
-    return ((static_cast<std::size_t>(usadas) * 2 + tiros) * kCodigos + quintara) *
+    return ((static_cast<std::size_t>(usadas) * (kTirosPorTurno - 1) + tiros) * kCodigos +
+            quintara) *
                Manos::kMenosDeCinco +
            mano;
 }
 
 TablaOptima::Eleccion TablaOptima::AnotarAhora(const PosicionTurno& p) const {
-    Eleccion mejor{-1, {}};
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        if (FilaUsada(p.filasUsadas, fila)) continue;
-        const double valor = PuntosSiAnota(p, fila) + restante_[ConFila(p.filasUsadas, fila)];
-        if (valor > mejor.valor) mejor = {valor, {{}, fila}};
-    }
-    if (mejor.valor < 0) mejor.valor = 0;  // no row left: nothing to gain
+    Eleccion mejor;
+    mejor.decision.fila = MejorFilaLibre(
+        p.filasUsadas,
+        [&](int fila) { return PuntosSiAnota(p, fila) + restante_[ConFila(p.filasUsadas, fila)]; },
+        mejor.valor);  // no row left: nothing to gain, 0
     return mejor;
 }
 
-// One set of used rows. w[q][mano]: the value of a hand of five just thrown,
-// or the expectation of throwing the missing dice to a smaller hand; by
-// levels of throws left after the throw, 0 first.
+// One set of used rows. valor[quintara][mano]: for a hand of five just thrown,
+// the best of scoring it now and of keeping part of it; for a smaller hand,
+// the expectation of throwing the dice it lacks. `quintara`: the turn's code
+// was five of a kind before the throw. By the throws left after the throw,
+// none first, so that each level reads the one below it.
 void TablaOptima::Construir(std::uint16_t usadas) {
     const Manos& manos = Manos::Todas();
     static const std::array<const ReglaJugada*, Manos::kTotal> hechas = [&] {
-        std::array<const ReglaJugada*, Manos::kTotal> h{};
-        for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m)
-            h[m] = CombinacionDe(manos[m].valores);
-        return h;
+        std::array<const ReglaJugada*, Manos::kTotal> combinaciones{};
+        for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano)
+            combinaciones[mano] = CombinacionDe(manos[mano].valores);
+        return combinaciones;
     }();
     const int codigos = DobleEnJuego(usadas) ? kCodigos : 1;
-    std::array<std::array<double, Manos::kTotal>, kCodigos> w{}, siguiente{};
-    for (int tiros = 0; tiros <= 2; ++tiros) {
-        for (int q = 0; q < codigos; ++q) {
-            for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                const PosicionTurno p = TrasTirar(usadas, tiros, manos[m], q == 1, hechas[m]);
-                double mejor = AnotarAhora(p).valor;
+    std::array<std::array<double, Manos::kTotal>, kCodigos> valor{}, conUnTiroMenos{};
+    for (int tiros = 0; tiros < kTirosPorTurno; ++tiros) {
+        for (int quintara = 0; quintara < codigos; ++quintara) {
+            auto& valores = valor[quintara];
+            for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano) {
+                const PosicionTurno tras =
+                    TrasTirar(usadas, tiros, manos[mano], quintara == 1, hechas[mano]);
+                double mejor = AnotarAhora(tras).valor;
                 if (tiros > 0)
-                    for (int parte : manos[m].partes)
-                        mejor = std::max(mejor, siguiente[PagaQuintaraDoble(p)][parte]);
-                w[q][m] = mejor;
+                    for (int parte : manos[mano].partes)
+                        mejor = std::max(mejor, conUnTiroMenos[PagaQuintaraDoble(tras)][parte]);
+                valores[mano] = mejor;
             }
             // Throwing n dice is throwing one, then n - 1.
-            for (int m = Manos::kMenosDeCinco - 1; m >= 0; --m) {
+            for (int mano = Manos::kMenosDeCinco - 1; mano >= 0; --mano) {
                 double suma = 0;
-                for (int cara = 1; cara <= 6; ++cara) suma += w[q][manos[m].conOtroDado[cara]];
-                w[q][m] = suma / 6;
+                for (int cara = 1; cara <= kCaras; ++cara)
+                    suma += valores[manos[mano].conOtroDado[cara]];
+                valores[mano] = suma / kCaras;
             }
-            if (tiros < 2)
-                for (int m = 0; m < Manos::kMenosDeCinco; ++m)
-                    esperanza_[Lugar(usadas, tiros, q == 1, m)] = static_cast<float>(w[q][m]);
+            if (tiros < kTirosPorTurno - 1)
+                for (int mano = 0; mano < Manos::kMenosDeCinco; ++mano)
+                    esperanza_[Lugar(usadas, tiros, quintara == 1, mano)] =
+                        static_cast<float>(valores[mano]);
         }
-        siguiente = w;
+        conUnTiroMenos = valor;
     }
-    restante_[usadas] = w[0][0];  // hand 0 holds no dice: the turn's first throw
+    restante_[usadas] = valor[0][0];  // hand 0 holds no dice: the turn's first throw
 }
 
 TablaOptima::Eleccion TablaOptima::Evaluar(const PosicionTurno& p) const {
     Eleccion mejor = AnotarAhora(p);
-    if (p.tirosRestantes < 1 || p.tirosRestantes > 2) return mejor;
+    if (p.tirosRestantes < 1 || p.tirosRestantes >= kTirosPorTurno) return mejor;
     const Manos& manos = Manos::Todas();
     const Mano& mano = manos[manos.Indice(p.dados)];
     int guardar = -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,7 +18,11 @@ class AzarGuionado : public Azar {
     void Resembrar() override { pedidos.push_back(0); }
     int Extraer(int n) override {
         pedidos.push_back(n);
-        if (guion.empty()) return 0;
+        if (guion.empty()) {
+            alAgotarse("the game drew more than the test scripted (a draw of 0.." +
+                       std::to_string(n - 1) + ")");
+            return 0;
+        }
         const int valor = guion.front();
         guion.pop_front();
         if (valor < 0 || valor >= n)
@@ -38,6 +43,12 @@ class AzarGuionado : public Azar {
 
     std::deque<int> guion;
     std::vector<int> pedidos;  // 0 for a reseed, else the n of each draw
+    // What a draw past the script does: by default it throws, which fails a
+    // test that lets it out; a harness that catches errors on the way (the
+    // windows' action wrapper) fails the test itself instead.
+    std::function<void(const std::string&)> alAgotarse = [](const std::string& por) {
+        throw std::logic_error(por);
+    };
 };
 
 }  // namespace quintara::prueba

@@ -10,6 +10,7 @@
 
 #include "controles.h"
 #include "errores.h"
+#include "reglas.h"
 
 namespace quintara::prueba {
 
@@ -56,7 +57,7 @@ class ControlesFalsos : public Controles {
         Anotar(habilitado ? "Anotar on" : "Anotar off");
         anotarHabilitado = habilitado;
     }
-    void CargarDado(int d, const std::string& ruta) override {
+    void CargarDado(int d, int, const std::string& ruta) override {
         Anotar(std::string("Dado") + char('A' + d) + " " + ruta);
         if (auto fallo = fallan.find(ruta); fallo != fallan.end())
             throw ErrorPlataforma(fallo->second);

@@ -11,37 +11,40 @@
 
 namespace quintara::prueba {
 
+// The computer's steps on a table without windows: the game's operations
+// themselves, as the windows' actions call them.
+class ManosSinVentanas : public ManosDeLaComputadora {
+  public:
+    ManosSinVentanas(Juego& juego, ControlesFalsos& controles)
+        : juego_(juego), controles_(controles) {}
+    void MarcarDado(int dado) override { juego_.MarcarDado(dado); }
+    void Tirar() override { juego_.Tirar(); }
+    void AnotarPuntaje() override { juego_.AbrirEleccion(); }
+    void ElegirOpcion(int fila) override {
+        controles_.MarcarOpcion(fila, true);
+        juego_.ElegirOpcion(fila);
+    }
+    void Seguir() override { juego_.Seguir(); }
+
+  private:
+    Juego& juego_;
+    ControlesFalsos& controles_;
+};
+
 // Plays the current player's turn until it passes on. Returns the operations
 // it took; -1 for a turn that never ends.
 inline int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia& estrategia) {
     const std::string jugador = juego.Estado.JugadorActual;
     const int anotadas = juego.Opciones.JugadasAnotadas;
+    ManosSinVentanas manos(juego, controles);
     for (int pasos = 1; pasos <= 40; ++pasos) {
         int marcada = 0;
         for (int fila = 1; fila <= kFilasAnotables; ++fila)
             if (controles.opcionMarcada[fila]) marcada = fila;
         const Paso paso =
             SiguientePaso(juego, estrategia, controles.visible[Ventana::Opciones], marcada);
-        switch (paso.accion) {
-            case Accion::MarcarDado:
-                juego.MarcarDado(paso.valor);
-                break;
-            case Accion::Tirar:
-                juego.Tirar();
-                break;
-            case Accion::AnotarPuntaje:
-                juego.AbrirEleccion();
-                break;
-            case Accion::ElegirOpcion:
-                controles.MarcarOpcion(paso.valor, true);
-                juego.ElegirOpcion(paso.valor);
-                break;
-            case Accion::Seguir:
-                juego.Seguir();
-                break;
-            case Accion::Ninguna:
-                return -1;
-        }
+        if (paso.accion == Accion::Ninguna) return -1;
+        Hacer(paso, manos);
         if (juego.Opciones.JugadasAnotadas != anotadas || juego.Estado.JugadorActual != jugador ||
             !juego.JuegoEnCurso())
             return pasos;

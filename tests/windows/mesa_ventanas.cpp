@@ -67,6 +67,8 @@ void EscribirCaras(const QString& carpeta) {
 }
 
 Mesa::Mesa() : anterior_(QDir::currentPath()) {
+    // The windows' action wrapper would only show the error in a box.
+    azar.alAgotarse = [](const std::string& por) { QTest::qFail(por.c_str(), __FILE__, __LINE__); };
     if (!previo) previo = qInstallMessageHandler(SinAvisosDePlataforma);  // once per program
     EscribirCaras(dir_.path());
     EscribirLetras(dir_.path(),

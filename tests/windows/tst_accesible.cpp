@@ -95,7 +95,7 @@ void TstAccesible::DadosYCubileteSiguenElTurno() {
     m.ClickDado(0);
     QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("5, marcado"));
     QCOMPARE(Descripcion(p.Dado(1)), QStringLiteral("2"));
-    m.Tirar({1}, "A");
+    m.Tirar({1, 2, 3, 4, 6}, "A");  // kept dice draw a face too, which they ignore
     QCOMPARE(Descripcion(p.Dado(0)), QStringLiteral("1"));
     QCOMPARE(Descripcion(p.JUGAR), tirar + "queda 1 tiro");
 

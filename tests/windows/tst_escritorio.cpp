@@ -3,6 +3,7 @@
 // at the grid line, and the second click of a double click that gives the
 // table back does not throw.
 #include <QApplication>
+#include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
 #include <functional>
@@ -13,6 +14,14 @@
 namespace {
 
 QPoint CentroDelCubilete(Mesa& m) { return m.p().JUGAR->geometry().center(); }
+
+// Moves the button's window so that the button lies over the cup, as it can
+// on a player's screen: both clicks of a double click land on one spot.
+void SobreElCubilete(Mesa& m, QWidget* boton) {
+    const QPoint cubilete = m.p().mapToGlobal(CentroDelCubilete(m));
+    QWidget* ventana = boton->window();
+    ventana->move(ventana->pos() + cubilete - boton->mapToGlobal(boton->rect().center()));
+}
 
 }  // namespace
 
@@ -29,6 +38,8 @@ class TstEscritorio : public QObject {
     void NombresLargosSeCortanSinPuntos();
     void DobleClickQueDevuelveLaMesaNoTira_data();
     void DobleClickQueDevuelveLaMesaNoTira();
+    void DobleClickQueCierraUnAvisoNoMarcaUnDado_data();
+    void DobleClickQueCierraUnAvisoNoMarcaUnDado();
 };
 
 // The menu opens at once, taking the mouse from the first moment, and shows
@@ -208,16 +219,21 @@ void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira_data() {
 // The cup lies under "Comenzar" and "&Seguir": the second click of a double
 // click on them lands on it once the table is back, and must not throw for a
 // player who never aimed at the cup; a press once the interval has passed does.
+// Both clicks land on one spot of the screen, as a player's double click does.
 void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira() {
     QFETCH(bool, seguir);
     QFETCH(int, despues);
     QFETCH(bool, tira);
     Mesa m;
-    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     if (seguir) {
+        m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
         m.AbrirPuntaje();
+        SobreElCubilete(m, m.app->fOpciones().BitBtn1);
         m.Click(m.app->fOpciones().BitBtn1);
         QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
+    } else {
+        SobreElCubilete(m, m.app->fComenzar().BitBtn1);
+        m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     }
     QVERIFY(m.p().isVisible() && m.p().isEnabled());
     QCOMPARE(m.juego().Estado.TirosRestantes, 3);
@@ -229,6 +245,48 @@ void TstEscritorio::DobleClickQueDevuelveLaMesaNoTira() {
     QCOMPARE(m.juego().Estado.TirosRestantes, tira ? 2 : 3);
     QVERIFY(m.p().Image2->isHidden());
     QVERIFY(m.buzon.errores.isEmpty());
+}
+
+void TstEscritorio::DobleClickQueCierraUnAvisoNoMarcaUnDado_data() {
+    QTest::addColumn<bool>("enElAviso");  // the first click closes a message box over the die
+    QTest::addColumn<int>("despues");     // ms from the first click's release to the second press
+    QTest::addColumn<bool>("marca");
+    const int intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QTest::newRow("aviso, segundo click") << true << 0 << false;
+    QTest::newRow("aviso, al borde") << true << intervalo - 1 << false;
+    QTest::newRow("aviso, pasado el intervalo") << true << intervalo << true;
+    QTest::newRow("doble click en el dado") << false << 0 << true;
+}
+
+// An announcement's box over the dice, closed by a double click: its second
+// click lands on a die, which the player never aimed at; a double click on
+// the die itself still marks it.
+void TstEscritorio::DobleClickQueCierraUnAvisoNoMarcaUnDado() {
+    QFETCH(bool, enElAviso);
+    QFETCH(int, despues);
+    QFETCH(bool, marca);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 3, 4, 6});
+    QWidget* dado = m.p().Dado(0);
+    const QPoint punto = dado->mapToGlobal(dado->rect().center());
+    QMessageBox aviso(QMessageBox::NoIcon, QStringLiteral("Quintara"),
+                      QStringLiteral("POQUER, Que Suerte!!!"), QMessageBox::Ok, &m.p());
+    if (enElAviso) {
+        aviso.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&aviso));
+        QAbstractButton* ok = aviso.button(QMessageBox::Ok);
+        aviso.move(aviso.pos() + punto - ok->mapToGlobal(ok->rect().center()));
+        QTest::mouseClick(aviso.windowHandle(), Qt::LeftButton, {}, aviso.mapFromGlobal(punto));
+        QTRY_VERIFY(!aviso.isVisible());
+    } else {
+        m.ClickDado(0);
+    }
+    const int suelta = QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval;
+    QTest::lastMouseTimestamp = suelta + despues - 1;
+    QTest::mouseClick(m.p().windowHandle(), Qt::LeftButton, {}, m.p().mapFromGlobal(punto));
+    QCOMPARE(m.CaraMostrada(0), marca ? 0 : 1);
+    QCOMPARE(m.juego().DadoMarcado(0), marca);
 }
 
 QTEST_MAIN(TstEscritorio)

@@ -1,10 +1,13 @@
 // The platform layer on its own: bitmap files, the error handler and the
 // close hook of a window.
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
@@ -49,6 +52,7 @@ class TstPlataforma : public QObject {
   private slots:
     void CargarBitmap_data();
     void CargarBitmap();
+    void SinPermisoNoAbre_data();
     void SinPermisoNoAbre();
     void ClaveTransparenteEsElPixelInferiorIzquierdo();
     void RecursoSeDecodificaCuandoHaceFalta();
@@ -98,12 +102,34 @@ void TstPlataforma::CargarBitmap() {
     QCOMPARE(ErrorAlCargar(ruta), error.contains(QLatin1String("%1")) ? error.arg(ruta) : error);
 }
 
+void TstPlataforma::SinPermisoNoAbre_data() {
+    QTest::addColumn<bool>("socket");
+    QTest::newRow("sin permiso de lectura") << false;
+    // No one, root included, opens a socket as a file: this row runs in CI,
+    // which runs as root.
+    QTest::newRow("un socket") << true;
+}
+
+// A picture that is there and cannot be opened says so, like a missing one.
 void TstPlataforma::SinPermisoNoAbre() {
-    if (geteuid() == 0) QSKIP("root reads every file");
+    QFETCH(bool, socket);
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("2.bm"));
-    EscribirArchivo(ruta, BitmapValido());
-    QFile::setPermissions(ruta, QFileDevice::WriteOwner);
+    const int conector = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const auto cerrar = qScopeGuard([conector] { ::close(conector); });
+    if (socket) {
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        const QByteArray nativa = QFile::encodeName(ruta);
+        QVERIFY(nativa.size() < qsizetype(sizeof direccion.sun_path));
+        std::copy(nativa.begin(), nativa.end(), direccion.sun_path);
+        QCOMPARE(::bind(conector, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion),
+                 0);
+    } else {
+        if (geteuid() == 0) QSKIP("root reads every file; the socket row stands in for it");
+        EscribirArchivo(ruta, BitmapValido());
+        QFile::setPermissions(ruta, QFileDevice::WriteOwner);
+    }
     QCOMPARE(ErrorAlCargar(ruta), QStringLiteral("Cannot open file %1").arg(ruta));
 }
 

@@ -187,6 +187,7 @@ void TstPrincipal::EstallidoBajoLosBotones() {
     for (QWidget* boton : std::initializer_list<QWidget*>{p.NuevoJuego, p.BitBtn4, p.BitBtn2,
                                                           p.BitBtn5, p.SpeedButton1, p.BitBtn3})
         QVERIFY2(orden.indexOf(boton) > orden.indexOf(p.Image2), qPrintable(boton->objectName()));
+    m.azar.Tirada({1, 2, 3, 4, 6});  // the release throws
     QTest::mouseRelease(p.JUGAR, Qt::LeftButton);
 }
 

@@ -34,15 +34,21 @@ TfAbout::TfAbout(quintara::Controles& controles)
       controles_(controles) {
     setObjectName(QStringLiteral("fAbout"));
     setFont(plataforma::Fuente({kComic, 15}, font()));
-    Image1 = Crear<Imagen>(
-        this,
-        {"Image1", {0, -16, 657, 521}, nullptr, {}, Qt::ArrowCursor, arte::imagen::about_fondo});
+    Image1 = Crear<Imagen>(this, {"Image1",
+                                  {0, -16, 657, 521},
+                                  nullptr,
+                                  {},
+                                  Qt::ArrowCursor,
+                                  arte::imagen::about_fondo,
+                                  "Fondo"});
     Image2 = Crear<Imagen>(this, {"Image2",
                                   {-8, 392, 113, 113},
                                   nullptr,
                                   {},
                                   Qt::PointingHandCursor,
-                                  arte::imagen::about_volver});
+                                  arte::imagen::about_volver,
+                                  "Volver"});
+    Image2->FijarPulsable(true);
     CrearEtiquetas();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });
     plataforma::Conectar(Label5, &EtiquetaClick::Click, this, [this] { Label5Click(); });

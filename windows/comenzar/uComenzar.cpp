@@ -67,7 +67,13 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
     const plataforma::Letra etiqueta{kComic, 12, true};
     const plataforma::Letra caja{kComic, 12};
     Label1 = Crear<QLabel>(this, {"Label1", {24, 16, 0, 0}, "Cantidad de Jugadores:", etiqueta});
-    CantJugadores = Crear<QComboBox>(this, {"CantJugadores", {176, 10, 57, 25}, nullptr, caja});
+    CantJugadores = Crear<QComboBox>(this, {"CantJugadores",
+                                            {176, 10, 57, 25},
+                                            nullptr,
+                                            caja,
+                                            Qt::ArrowCursor,
+                                            nullptr,
+                                            "Cantidad de Jugadores"});
     CantJugadores->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     CantJugadores->setCurrentIndex(-1);
     CantJugadores->setMaxVisibleItems(4);
@@ -81,10 +87,16 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
         const QByteArray nombreEtiqueta = "Label" + QByteArray::number(i + 2);
         const QByteArray texto = "Nombre / Apodo Jugador " + QByteArray::number(i + 1) + ":";
         const QByteArray nombreJug = "Jug" + QByteArray::number(i + 1);
+        const QByteArray accesible = texto.chopped(1);  // the label without its colon
         etiquetas[i] = Crear<QLabel>(
             this, {nombreEtiqueta.constData(), {8, arriba + 4, 0, 0}, texto.constData(), etiqueta});
-        Jugs[i] =
-            Crear<QLineEdit>(this, {nombreJug.constData(), {176, arriba, 153, 25}, nullptr, caja});
+        Jugs[i] = Crear<QLineEdit>(this, {nombreJug.constData(),
+                                          {176, arriba, 153, 25},
+                                          nullptr,
+                                          caja,
+                                          Qt::ArrowCursor,
+                                          nullptr,
+                                          accesible.constData()});
         Jugs[i]->setReadOnly(true);
     }
     Label5 = etiquetas[3];
@@ -101,17 +113,19 @@ void TfComenzar::CrearCompus() {
     const QIcon icono = IconoComputadora();
     for (int i = 0; i < quintara::kAsientos; ++i) {
         const QByteArray nombre = "Compu" + QByteArray::number(i + 1);
+        const QByteArray accesible =
+            "Jugador " + QByteArray::number(i + 1) + " controlado por la computadora";
         Compus[i] = Crear<QToolButton>(this, {nombre.constData(),
                                               {kCompuIzquierda, 40 + 32 * i, 25, 25},
                                               nullptr,
                                               {},
-                                              Qt::PointingHandCursor});
+                                              Qt::PointingHandCursor,
+                                              nullptr,
+                                              accesible.constData()});
         Compus[i]->setCheckable(true);
         Compus[i]->setIcon(icono);
         Compus[i]->setIconSize(QSize(18, 18));
         Compus[i]->setToolTip(QString::fromUtf8("Jugador controlado por la computadora"));
-        Compus[i]->setAccessibleName(
-            QString::fromUtf8("Jugador %1 controlado por la computadora").arg(i + 1));
         Compus[i]->setEnabled(false);
         plataforma::Conectar(Compus[i], &QToolButton::clicked, this, [this, i] { CompuClick(i); });
     }

@@ -1,10 +1,10 @@
 #include "enlace/aplicacion.h"
 
 #include "computadora/estrategia.h"
-#include "enlace/accesible.h"
+#include "plataforma/controles/accesible.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
-    accesible::Instalar();
+    plataforma::InstalarImagenesAccesibles();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     fComenzar_ = std::make_unique<TfComenzar>(juego());
@@ -15,11 +15,6 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
-    accesible::Nombrar(*fQuintara_);
-    accesible::Nombrar(*fComenzar_);
-    accesible::Nombrar(*fAbout_);
-    accesible::Nombrar(*fOpciones_);
-    accesible::Nombrar(*fGanador_);
     turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
     trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }

@@ -1,5 +1,8 @@
 // The five windows of the game, created in order at start-up and kept until
 // the program ends. The program entry and the tests build the game with it.
+// It also holds what the game switches for the whole process while it runs
+// (the desktop workarounds, the computer's ear for every action), and gives
+// it all back when it goes.
 #pragma once
 
 #include <memory>
@@ -12,6 +15,7 @@
 #include "ganador/uGanador.h"
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/acciones.h"
+#include "plataforma/escritorio/escritorio.h"
 #include "principal/uQuintara.h"
 
 class Aplicacion {
@@ -29,6 +33,7 @@ class Aplicacion {
     TurnoComputadora& turno() { return *turno_; }
 
   private:
+    plataforma::Escritorio escritorio_;  // first made, last gone
     ControlesVentanas controles_;
     std::unique_ptr<tfQuintara> fQuintara_;
     std::unique_ptr<TfComenzar> fComenzar_;

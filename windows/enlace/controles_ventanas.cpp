@@ -1,11 +1,9 @@
 #include "enlace/controles_ventanas.h"
 
-#include <QFileInfo>
 #include <stdexcept>
 
 #include "acerca/uAbout.h"
 #include "comenzar/uComenzar.h"
-#include "enlace/accesible.h"
 #include "ganador/uGanador.h"
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/bitmap.h"
@@ -49,15 +47,14 @@ void ControlesVentanas::HabilitarAnotar(bool habilitado) {
     Creada(v.fQuintara).BitBtn6->setEnabled(habilitado);
 }
 
-void ControlesVentanas::CargarDado(int dado, const std::string& ruta) {
+void ControlesVentanas::CargarDado(int dado, int cara, const std::string& ruta) {
     // Loaded first, so a file that fails leaves the die as it was.
     const QImage imagen = plataforma::CargarBitmap(ruta);
     tfQuintara& f = Creada(v.fQuintara);
     plataforma::Imagen* control = f.Dado(dado);
-    const QString archivo = QString::fromStdString(ruta);
     const bool denso = plataforma::EscalaPara(control) > 1;
-    control->Cargar(imagen, denso ? plataforma::CargarDoble(archivo, imagen.size()) : QImage());
-    accesible::DadoCambiado(f, dado, QFileInfo(archivo).completeBaseName().toInt());
+    control->Cargar(imagen, denso ? plataforma::CargarDoble(Q(ruta), imagen.size()) : QImage());
+    f.DadoCambiado(dado, cara);
 }
 
 bool ControlesVentanas::MensajesActivos() const { return Creada(v.fQuintara).MJ->isChecked(); }
@@ -81,7 +78,7 @@ bool ControlesVentanas::OpcionMarcada(int fila) const {
 void ControlesVentanas::MostrarPuntaje(const std::string& texto) {
     TfOpciones& f = Creada(v.fOpciones);
     f.Edit1->setText(Q(texto));
-    accesible::PuntajeMostrado(f, Q(texto));
+    f.PuntajeMostrado(Q(texto));
 }
 
 std::string ControlesVentanas::Puntaje() const {

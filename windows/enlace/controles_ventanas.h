@@ -30,7 +30,7 @@ class ControlesVentanas final : public quintara::Controles {
     void ColocarPanelModo(quintara::PanelModo panel, int izquierda, int arriba) override;
     void OcultarPanelModo(quintara::PanelModo panel) override;
     void HabilitarAnotar(bool habilitado) override;
-    void CargarDado(int dado, const std::string& ruta) override;
+    void CargarDado(int dado, int cara, const std::string& ruta) override;
     bool MensajesActivos() const override;
 
     void HabilitarOpcion(int fila, bool habilitada) override;

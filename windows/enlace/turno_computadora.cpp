@@ -1,6 +1,7 @@
 #include "enlace/turno_computadora.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <stdexcept>
 
@@ -11,6 +12,32 @@
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/acciones.h"
 #include "principal/uQuintara.h"
+
+namespace {
+
+// Each step of a computer turn, and when its pause is armed or dropped, for a
+// player's report: QT_LOGGING_RULES="quintara.computadora.debug=true".
+Q_LOGGING_CATEGORY(lcComputadora, "quintara.computadora", QtWarningMsg)
+
+const char* NombreDe(quintara::Accion accion) {
+    switch (accion) {
+        case quintara::Accion::MarcarDado:
+            return "marca el dado";
+        case quintara::Accion::Tirar:
+            return "tira";
+        case quintara::Accion::AnotarPuntaje:
+            return "anota";
+        case quintara::Accion::ElegirOpcion:
+            return "elige la fila";
+        case quintara::Accion::Seguir:
+            return "sigue";
+        case quintara::Accion::Ninguna:
+            break;
+    }
+    return "nada";
+}
+
+}  // namespace
 
 TurnoComputadora::TurnoComputadora(const Ventanas& ventanas, const quintara::Estrategia& estrategia)
     : v_(ventanas), estrategia_(estrategia) {
@@ -40,9 +67,11 @@ void TurnoComputadora::Reanudar() {
     if (temporizador_.isActive()) return;
     epocaArmada_ = epoca_;
     temporizador_.start();
+    qCDebug(lcComputadora) << "next step armed," << temporizador_.interval() << "ms";
 }
 
 void TurnoComputadora::Detener() {
+    if (temporizador_.isActive()) qCDebug(lcComputadora) << "pending step dropped";
     temporizador_.stop();
     ++epoca_;
 }
@@ -71,11 +100,16 @@ bool TurnoComputadora::DarPaso() {
     temporizador_.stop();
     enPaso_ = true;
     ++pasos_;
+    qCDebug(lcComputadora).nospace()
+        << "step " << pasos_ << ": "
+        << QString::fromStdString(v_.fQuintara->juego().Estado.JugadorActual)
+        << (sinFila ? " has no row left, goes back" : " ") << (sinFila ? "" : NombreDe(paso.accion))
+        << " " << paso.valor;
     bool terminado = plataforma::Ejecutar([&] {
         if (sinFila)
             v_.fOpciones->BitBtn2Click();
         else
-            Hacer(paso);
+            quintara::Hacer(paso, *this);
     });
     terminado = terminado && !sinFila;
     enPaso_ = false;
@@ -87,33 +121,25 @@ bool TurnoComputadora::DarPaso() {
     return terminado;
 }
 
-void TurnoComputadora::Hacer(const quintara::Paso& paso) {
+void TurnoComputadora::MarcarDado(int dado) { v_.fQuintara->DadoClick(dado); }
+
+void TurnoComputadora::Tirar() {
+    // A left click: a right press a player left on the cup must not load the
+    // dice for the computer.
     tfQuintara& p = *v_.fQuintara;
-    TfOpciones& o = *v_.fOpciones;
-    switch (paso.accion) {
-        case quintara::Accion::MarcarDado:
-            p.DadoClick(paso.valor);
-            break;
-        case quintara::Accion::Tirar:
-            // A left click: a right press a player left on the cup must not
-            // load the dice for the computer.
-            p.JUGARMouseDown(Qt::LeftButton);
-            p.JUGARMouseUp(Qt::LeftButton);
-            p.JUGARClick();
-            break;
-        case quintara::Accion::AnotarPuntaje:
-            p.BitBtn6Click();
-            break;
-        case quintara::Accion::ElegirOpcion:
-            if (!o.Opcion(paso.valor)->isEnabled())  // no player could click it either
-                throw std::logic_error("the computer chose a used row");
-            o.Opcion(paso.valor)->setChecked(true);
-            o.RadioButtonClick(paso.valor);
-            break;
-        case quintara::Accion::Seguir:
-            o.BitBtn1Click();
-            break;
-        case quintara::Accion::Ninguna:
-            break;
-    }
+    p.JUGARMouseDown(Qt::LeftButton);
+    p.JUGARMouseUp(Qt::LeftButton);
+    p.JUGARClick();
 }
+
+void TurnoComputadora::AnotarPuntaje() { v_.fQuintara->BitBtn6Click(); }
+
+void TurnoComputadora::ElegirOpcion(int fila) {
+    TfOpciones& o = *v_.fOpciones;
+    if (!o.Opcion(fila)->isEnabled())  // no player could click it either
+        throw std::logic_error("the computer chose a used row");
+    o.Opcion(fila)->setChecked(true);
+    o.RadioButtonClick(fila);
+}
+
+void TurnoComputadora::Seguir() { v_.fOpciones->BitBtn1Click(); }

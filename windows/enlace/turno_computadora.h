@@ -10,7 +10,7 @@
 #include "computadora/computadora.h"
 #include "enlace/controles_ventanas.h"
 
-class TurnoComputadora : public QObject {
+class TurnoComputadora : public QObject, private quintara::ManosDeLaComputadora {
     Q_OBJECT
   public:
     static constexpr std::chrono::milliseconds kPausa{500};  // between two steps
@@ -39,7 +39,13 @@ class TurnoComputadora : public QObject {
     bool PuedeJugar() const;
     // A message box or the help menu is up: the step waits until it goes.
     bool LeeUnJugador() const;
-    void Hacer(const quintara::Paso& paso);
+
+    // Each step is the action a player's click runs.
+    void MarcarDado(int dado) override;
+    void Tirar() override;
+    void AnotarPuntaje() override;
+    void ElegirOpcion(int fila) override;
+    void Seguir() override;
 
     const Ventanas& v_;
     const quintara::Estrategia& estrategia_;

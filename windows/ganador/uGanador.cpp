@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "enlace/accesible.h"
 #include "errores.h"
 #include "ganador/letras.h"
 #include "manifiesto.h"
+#include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
 #include "plataforma/controles/etiqueta.h"
@@ -33,19 +33,27 @@ QFont FuenteTitulo(const QFont& base) {
 TfGanador::TfGanador(quintara::Juego& juego)
     : Formulario(QString(), QSize(489, 589)), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
-    Image1 = Crear<Imagen>(
-        this,
-        {"Image1", {-24, 0, 521, 617}, nullptr, {}, Qt::ArrowCursor, arte::imagen::ganador_fondo});
+    Image1 = Crear<Imagen>(this, {"Image1",
+                                  {-24, 0, 521, 617},
+                                  nullptr,
+                                  {},
+                                  Qt::ArrowCursor,
+                                  arte::imagen::ganador_fondo,
+                                  "Trofeo"});
     Image2 = Crear<Imagen>(this, {"Image2",
                                   {0, 528, 65, 57},
                                   nullptr,
                                   {},
                                   Qt::PointingHandCursor,
-                                  arte::imagen::ganador_continuar});
+                                  arte::imagen::ganador_continuar,
+                                  "Continuar"});
+    Image2->FijarPulsable(true);
     Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
     Label1->setFont(FuenteTitulo(font()));
     Pintar(Label1, QColor(0, 0, 255), ColorEscritorio());
-    ImgNombre = Crear<Imagen>(this, {"ImgNombre", {0, 512, kLienzo.width(), kLienzo.height()}});
+    ImgNombre = Crear<Imagen>(this, {.nombre = "ImgNombre",
+                                     .lugar = {0, 512, kLienzo.width(), kLienzo.height()},
+                                     .accesible = "Nombre del ganador"});
     ImgNombre->FijarTransparente(true);
     // The continue arrow shows through the name's see-through parts; a click
     // there is meant for the arrow.
@@ -77,7 +85,8 @@ void TfGanador::MostrarNombre(const std::string& nombre) {
     const int ancho = static_cast<int>(
         std::min<qint64>(qint64(caracteres.size()) * ImgLetra->width(), kLienzo.width()));
     ImgNombre->setGeometry((width() - ancho) / 2, ImgNombre->y(), ancho, ImgNombre->height());
-    accesible::GanadorMostrado(*this, nombre);
+    // The name is pictures: screen readers read it as text.
+    plataforma::Describir(ImgNombre, QString::fromStdString(nombre));
 }
 
 void TfGanador::DibujarLetra(int posicion, const QString& archivo, const QString& blanco) {

@@ -2,6 +2,7 @@
 
 #include "computadora/computadora.h"
 #include "manifiesto.h"
+#include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
 
@@ -32,7 +33,8 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
         this, {"BitBtn2", {8, 188, 80, 30}, "&Volver", {}, Qt::ArrowCursor, arte::imagen::volver});
     const plataforma::Letra negrita15{kComic, 15, true};
     Label1 = Crear<QLabel>(this, {"Label1", {96, 192, 0, 0}, "Puntaje :", negrita15});
-    Edit1 = Crear<QLineEdit>(this, {"Edit1", {168, 188, 41, 29}, "0", negrita15});
+    Edit1 = Crear<QLineEdit>(
+        this, {"Edit1", {168, 188, 41, 29}, "0", negrita15, Qt::ArrowCursor, nullptr, "Puntaje"});
     Edit1->setReadOnly(true);
     BitBtn1 = Crear<plataforma::BotonImagen>(this, {"BitBtn1",
                                                     {216, 188, 80, 30},
@@ -118,3 +120,11 @@ void TfOpciones::RadioButtonClick(int fila) { juego_.ElegirOpcion(fila); }
 void TfOpciones::BitBtn1Click() { juego_.Seguir(); }
 
 void TfOpciones::BitBtn2Click() { juego_.Volver(); }
+
+void TfOpciones::PuntajeMostrado(const QString& puntos) {
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) {
+        QRadioButton* opcion = Opcion(fila);
+        plataforma::Describir(
+            opcion, opcion->isChecked() ? QString::fromUtf8("%1 puntos").arg(puntos) : QString());
+    }
+}

@@ -33,6 +33,10 @@ class TfOpciones : public plataforma::Formulario {
     // Checks or unchecks without running the option's choice.
     void MarcarOpcion(int fila, bool marcada);
 
+    // After the points box showed `puntos`: the chosen option carries them for
+    // screen readers.
+    void PuntajeMostrado(const QString& puntos);
+
     void RadioButtonClick(int fila);  // every option shares it
     void BitBtn1Click();
     void BitBtn2Click();

@@ -6,9 +6,10 @@
 
 #include "computadora/computadora.h"
 #include "manifiesto.h"
+#include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
-#include "plataforma/escritorio/doble_click.h"
+#include "principal/descripciones.h"
 #include "principal/menu_ayuda.h"
 #include "version.h"
 
@@ -71,42 +72,64 @@ void tfQuintara::CrearBotones() {
     const Letra l13{kComic, 13};
     using plataforma::BotonImagen;
     NuevoJuego = Crear<BotonImagen>(
-        this, {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, arte::imagen::nuevo});
-    BitBtn4 = Crear<BotonImagen>(
-        this, {"BitBtn4", {96, 2, 81, 36}, "&Cerrar", l13, kProhibido, arte::imagen::cerrar});
-    BitBtn2 = Crear<BotonImagen>(
         this,
-        {"BitBtn2", {176, 2, 81, 36}, "&Ayuda", l13, Qt::WhatsThisCursor, arte::imagen::ayuda});
+        {"NuevoJuego", {8, 2, 89, 36}, " &Nuevo", l13, kMano, arte::imagen::nuevo, "Nuevo juego"});
+    BitBtn4 = Crear<BotonImagen>(this, {"BitBtn4",
+                                        {96, 2, 81, 36},
+                                        "&Cerrar",
+                                        l13,
+                                        kProhibido,
+                                        arte::imagen::cerrar,
+                                        "Cerrar el juego"});
+    BitBtn2 = Crear<BotonImagen>(this, {"BitBtn2",
+                                        {176, 2, 81, 36},
+                                        "&Ayuda",
+                                        l13,
+                                        Qt::WhatsThisCursor,
+                                        arte::imagen::ayuda,
+                                        "Ayuda"});
     BitBtn5 = Crear<BotonImagen>(
         this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, arte::imagen::posiciones});
-    SpeedButton1 = Crear<plataforma::BotonRapido>(
-        this, {"SpeedButton1", {368, 2, 41, 36}, nullptr, {}, kMano, arte::imagen::acerca});
+    SpeedButton1 = Crear<plataforma::BotonRapido>(this, {"SpeedButton1",
+                                                         {368, 2, 41, 36},
+                                                         nullptr,
+                                                         {},
+                                                         kMano,
+                                                         arte::imagen::acerca,
+                                                         "Acerca de Quintara"});
     BitBtn3 = Crear<BotonImagen>(
-        this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, arte::imagen::salir});
+        this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, arte::imagen::salir, "Salir"});
 }
 
 void tfQuintara::CrearMesa() {
     using plataforma::Imagen;
-    Panel1 = Crear<QFrame>(this, {"Panel1", {8, 40, 251, 210}});
+    Panel1 =
+        Crear<QFrame>(this, {.nombre = "Panel1", .lugar = {8, 40, 251, 210}, .accesible = "Mesa"});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Image1 = Crear<Imagen>(
-        Panel1, {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano});
-    const Diseno dados[] = {{"DadoA", {40, 8, 73, 73}},
-                            {"DadoB", {144, 8, 73, 73}},
-                            {"DadoC", {8, 80, 73, 73}},
-                            {"DadoD", {176, 80, 73, 73}},
-                            {"DadoE", {92, 136, 73, 73}}};
+        Panel1,
+        {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano, "Paño"});
+    const Diseno dados[] = {{.nombre = "DadoA", .lugar = {40, 8, 73, 73}, .accesible = "Dado A"},
+                            {.nombre = "DadoB", .lugar = {144, 8, 73, 73}, .accesible = "Dado B"},
+                            {.nombre = "DadoC", .lugar = {8, 80, 73, 73}, .accesible = "Dado C"},
+                            {.nombre = "DadoD", .lugar = {176, 80, 73, 73}, .accesible = "Dado D"},
+                            {.nombre = "DadoE", .lugar = {92, 136, 73, 73}, .accesible = "Dado E"}};
     for (int i = 0; i < quintara::kDados; ++i) {
         Dados[i] = Crear<Imagen>(Panel1, dados[i]);
         Dados[i]->FijarTransparente(true);
+        Dados[i]->FijarPulsable(true);
+        Dados[i]->setAccessibleDescription(EstadoDado(0, 0, true));
     }
     for (int i = 2; i < quintara::kDados; ++i)  // C, D, E
         Dados[i]->CargarRecurso(arte::imagen::dado_blanco);
 
     JUGAR = Crear<plataforma::BotonRapido>(
-        this, {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, arte::imagen::cubilete});
+        this,
+        {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, arte::imagen::cubilete, "Cubilete"});
+    JUGAR->setAccessibleDescription(EstadoCubilete(false, 0));
     // The burst goes over the cup, so it is made after it.
-    Image2 = Crear<Imagen>(this, {"Image2", {254, 24, 203, 233}});
+    Image2 = Crear<Imagen>(
+        this, {.nombre = "Image2", .lugar = {254, 24, 203, 233}, .accesible = "Cubilete pulsado"});
     Image2->FijarTransparente(true);
     Image2->CargarRecurso(arte::imagen::cubilete_estallido);
     Image2->setAttribute(Qt::WA_TransparentForMouseEvents);  // the cup keeps its mouse
@@ -115,10 +138,6 @@ void tfQuintara::CrearMesa() {
     for (QWidget* boton : std::initializer_list<QWidget*>{NuevoJuego, BitBtn4, BitBtn2, BitBtn5,
                                                           SpeedButton1, BitBtn3})
         boton->raise();
-    // Mend: the cup lies under " &Nuevo"'s start dialog button and under the
-    // scoring dialog's "&Seguir", so the second click of a double click there
-    // would throw for a player who never pressed the cup.
-    plataforma::IgnorarDobleClickAlVolver(JUGAR);
     BitBtn6 = Crear<plataforma::BotonImagen>(this, {"BitBtn6",
                                                     {264, 256, 185, 33},
                                                     "Anotar Puntaje",
@@ -130,15 +149,19 @@ void tfQuintara::CrearMesa() {
     const Letra negrita12{kComic, 12, true};
     GroupBox1 =
         Crear<QGroupBox>(this, {"GroupBox1", {8, 248, 117, 41}, " Jugador Actual ", negrita12});
-    Edit1 = Crear<QLineEdit>(GroupBox1, {"Edit1", {4, 14, 109, 24}});
+    Edit1 = Crear<QLineEdit>(
+        GroupBox1, {.nombre = "Edit1", .lugar = {4, 14, 109, 24}, .accesible = "Jugador Actual"});
     Edit1->setReadOnly(true);
     MJ = Crear<QCheckBox>(this, {"MJ", {134, 264, 121, 17}, "Activar Mensajes", negrita12, kMano});
     MJ->setChecked(true);
 }
 
 void tfQuintara::CrearPlanilla() {
-    Tabla = Crear<plataforma::RejillaCadenas>(this,
-                                              {"Tabla", {8, 296, 441, 238}, nullptr, {kComic, 11}});
+    Tabla = Crear<plataforma::RejillaCadenas>(
+        this, {.nombre = "Tabla",
+               .lugar = {8, kAltoPlegado, 441, 238},  // just below the folded window
+               .letra = {kComic, 11},
+               .accesible = "Planilla de puntajes"});
     auto* modelo = new plataforma::ModeloCadenas(
         quintara::kColumnasTabla, quintara::kFilasTabla,
         [this](int c, int f) { return QString::fromStdString(juego_->Tabla.Celda(c, f)); }, Tabla);
@@ -146,21 +169,30 @@ void tfQuintara::CrearPlanilla() {
     Tabla->FijarMedidas({90, 87, 86, 86, 84}, 17);
     juego_->Tabla.AlCambiar([modelo] { modelo->Refrescar(); });
 
-    Texto = Crear<QLineEdit>(this, {"Texto", {97, 296, 90, 23}});
+    Texto = Crear<QLineEdit>(this, {.nombre = "Texto",
+                                    .lugar = {97, kAltoPlegado, 90, 23},
+                                    .accesible = "Texto tecleado en la planilla"});
     Texto->setReadOnly(true);
     Texto->hide();
 }
 
 // Hidden until ComenzarJuego places them over the sheet.
 void tfQuintara::CrearPanelesModo() {
-    panel2Jugadores = CrearPanelModo(this, {"panel2Jugadores", {0, 0, 177, 257}},
-                                     {{{"Modo", {kComic, 48, true}},
-                                       {"2", {"Pristina", 64, true}},
-                                       {"Jugadores", {kComic, 35, true}}}});
-    Panel3Jugadores = CrearPanelModo(this, {"Panel3Jugadores", {0, 0, 89, 257}},
-                                     {{{"Modo", {kComic, 21, true}},
-                                       {"3", {"Pristina", 64, true}},
-                                       {"Jugadores", {kComic, 17, true}}}});
+    panel2Jugadores = CrearPanelModo(
+        this,
+        {.nombre = "panel2Jugadores", .lugar = {0, 0, 177, 257}, .accesible = "Modo 2 Jugadores"},
+        {{{"Modo", {kComic, 48, true}},
+          {"2", {"Pristina", 64, true}},
+          {"Jugadores", {kComic, 35, true}}}});
+    panel2Jugadores->setAccessibleDescription(
+        QString::fromUtf8("cubre las columnas de los jugadores 3 y 4"));
+    Panel3Jugadores = CrearPanelModo(
+        this,
+        {.nombre = "Panel3Jugadores", .lugar = {0, 0, 89, 257}, .accesible = "Modo 3 Jugadores"},
+        {{{"Modo", {kComic, 21, true}},
+          {"3", {"Pristina", 64, true}},
+          {"Jugadores", {kComic, 17, true}}}});
+    Panel3Jugadores->setAccessibleDescription(QString::fromUtf8("cubre la columna del jugador 4"));
 }
 
 void tfQuintara::Conectar() {
@@ -255,4 +287,12 @@ void tfQuintara::TablaKeyPress(const QString& caracter) {
     const std::string escrito = Texto->text().toStdString();
     Texto->clear();  // emptied even when the text is refused
     juego_->EscribirTecleado(Tabla->Col(), Tabla->Row(), escrito);
+}
+
+void tfQuintara::DadoCambiado(int dado, int cara) {
+    // The game changes the state before it loads the pictures, except for the
+    // die being loaded: its own face comes with its picture.
+    const quintara::EstadoJuego& e = juego_->Estado;
+    plataforma::Describir(Dado(dado), EstadoDado(cara, e.ValorDado[dado], e.TirarTodos == 1));
+    plataforma::Describir(JUGAR, EstadoCubilete(e.NumJugadores >= 2, e.TirosRestantes));
 }

@@ -66,6 +66,10 @@ class tfQuintara : public plataforma::Formulario {
     void BitBtn6Click();
     void TablaKeyPress(const QString& caracter);
 
+    // Tells screen readers what die `dado` (0..4) shows after it took the
+    // picture of `cara` (0: blank), and what the cup can still do.
+    void DadoCambiado(int dado, int cara);
+
   protected:
     bool AceptaCierre() const override { return juego_->Estado.PermitirSalir == 1; }
 

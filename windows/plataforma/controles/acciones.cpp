@@ -1,6 +1,8 @@
 #include "plataforma/controles/acciones.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "plataforma/controles/mensajes.h"
 
@@ -16,7 +18,10 @@ void Avisar(const char* texto) noexcept {
     }
 }
 
-TrasCadaAccion* actual = nullptr;
+std::vector<TrasCadaAccion*>& Vivos() {
+    static std::vector<TrasCadaAccion*> vivos;
+    return vivos;
+}
 
 bool Intentar(const std::function<void()>& accion) noexcept {
     try {
@@ -34,16 +39,18 @@ bool Intentar(const std::function<void()>& accion) noexcept {
 
 bool Ejecutar(const std::function<void()>& accion) noexcept {
     const bool terminada = Intentar(accion);
-    if (actual) Intentar(actual->despues_);
+    // A copy: what one of them does may end another.
+    const std::vector<TrasCadaAccion*> vivos = Vivos();
+    for (TrasCadaAccion* tras : vivos)
+        if (std::find(Vivos().begin(), Vivos().end(), tras) != Vivos().end())
+            Intentar(tras->despues_);
     return terminada;
 }
 
 TrasCadaAccion::TrasCadaAccion(std::function<void()> despues) : despues_(std::move(despues)) {
-    actual = this;
+    Vivos().push_back(this);
 }
 
-TrasCadaAccion::~TrasCadaAccion() {
-    if (actual == this) actual = nullptr;
-}
+TrasCadaAccion::~TrasCadaAccion() { std::erase(Vivos(), this); }
 
 }  // namespace plataforma

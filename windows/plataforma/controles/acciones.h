@@ -11,9 +11,10 @@ namespace plataforma {
 // Returns false when the action was abandoned on an error.
 bool Ejecutar(const std::function<void()>& accion) noexcept;
 
-// While it lives, and until a newer one is made, runs `despues` after every
-// action, ended or abandoned, so that whoever waits for the players' moves
-// (the computer seats) hears of each one.
+// While it lives, runs `despues` after every action, ended or abandoned, so
+// that whoever waits for the players' moves (the computer seats) hears of
+// each one. Its owner holds it for as long as it listens (the game's
+// Aplicacion); several may live at once, each heard in the order made.
 class TrasCadaAccion {
   public:
     explicit TrasCadaAccion(std::function<void()> despues);

@@ -32,7 +32,15 @@ bool BotonImagen::event(QEvent* evento) {
         if (isEnabled() && isVisible()) click();
         return true;
     }
+    if (evento->type() == QEvent::MouseButtonPress)
+        primerClick_.Pulsado(static_cast<QMouseEvent*>(evento));
     return QPushButton::event(evento);
+}
+
+void BotonImagen::mouseDoubleClickEvent(QMouseEvent* evento) {
+    if (!primerClick_.EsSuyo(evento)) return evento->accept();
+    primerClick_.Pulsado(evento);
+    mousePressEvent(evento);
 }
 
 void BotonImagen::mousePressEvent(QMouseEvent* evento) {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "plataforma/escritorio/doble_click.h"
+
 namespace plataforma {
 
 class BotonImagen : public QPushButton {
@@ -24,9 +26,13 @@ class BotonImagen : public QPushButton {
   protected:
     bool event(QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    // A press only when this button took the double click's first click.
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
   private:
     void AjustarIcono(QSize imagen);
+
+    PrimerClick primerClick_;
 };
 
 // Never takes the focus, so only the mouse works it. Its click fires on the

@@ -1,5 +1,6 @@
 // Forms are built in code from one table of controls each: every row names a
-// control and gives its place, caption, font, cursor and picture.
+// control and gives its place, caption, font, cursor and picture, and the name
+// screen readers say for it where its caption does not serve.
 #pragma once
 
 #include <QAbstractButton>
@@ -28,7 +29,8 @@ struct Diseno {
     const char* texto = nullptr;
     Letra letra{};
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    const char* imagen = nullptr;  // embedded picture
+    const char* imagen = nullptr;     // embedded picture
+    const char* accesible = nullptr;  // for screen readers; nullptr: the caption, if any
 };
 
 QFont Fuente(const Letra& letra, const QFont& base);
@@ -64,6 +66,7 @@ Control* Crear(QWidget* padre, const Diseno& d) {
         control->move(d.lugar.topLeft());
     }
     if (d.imagen) PonerImagen(control, d.imagen);
+    if (d.accesible) control->setAccessibleName(QString::fromUtf8(d.accesible));
     return control;
 }
 

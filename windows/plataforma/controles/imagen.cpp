@@ -71,7 +71,13 @@ void Imagen::paintEvent(QPaintEvent*) {
 }
 
 void Imagen::mousePressEvent(QMouseEvent* evento) {
+    primerClick_.Pulsado(evento);
     if (evento->button() == Qt::LeftButton) pulsado_ = true;
+    evento->accept();
+}
+
+void Imagen::mouseDoubleClickEvent(QMouseEvent* evento) {
+    if (primerClick_.EsSuyo(evento)) return mousePressEvent(evento);
     evento->accept();
 }
 

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "plataforma/escritorio/doble_click.h"
+
 namespace plataforma {
 
 class Imagen : public QWidget {
@@ -15,6 +17,9 @@ class Imagen : public QWidget {
     explicit Imagen(QWidget* padre);
 
     void FijarTransparente(bool transparente) { transparente_ = transparente; }
+    // A click on it does something: screen readers offer to press it.
+    void FijarPulsable(bool pulsable) { pulsable_ = pulsable; }
+    bool Pulsable() const { return pulsable_; }
     // `doble`, when given, is the same picture at twice the size (see CargarDoble).
     void Cargar(const QImage& imagen, const QImage& doble = {});
     void Cargar(const QPixmap& imagen) { Cargar(imagen.toImage()); }
@@ -32,6 +37,8 @@ class Imagen : public QWidget {
   protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
+    // A press only when this picture took the double click's first click.
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
@@ -40,7 +47,9 @@ class Imagen : public QWidget {
     void Preparar() const;
 
     bool transparente_ = false;
+    bool pulsable_ = false;
     bool pulsado_ = false;
+    PrimerClick primerClick_;
     mutable QString pendiente_;     // the embedded picture still to decode
     mutable QString recursoDoble_;  // its 2x variant, decoded only on a dense screen
     mutable QImage original_;

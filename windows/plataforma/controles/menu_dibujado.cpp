@@ -1,6 +1,5 @@
 #include "plataforma/controles/menu_dibujado.h"
 
-#include <QApplication>
 #include <QProxyStyle>
 #include <QVariantAnimation>
 
@@ -28,9 +27,8 @@ MenuDibujado::MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen
     : QMenu(titulo, padre), rollo_(new QVariantAnimation(this)) {
     setStyle(new EstiloMenu(ladoImagen, this));
     // Qt's own roll shows the menu only once it has rolled open, and only when
-    // the platform theme allows it; this one is the same on every theme.
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
-    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    // the platform theme allows it; this one is the same on every theme. The
+    // game switches Qt's off while it runs (plataforma::Escritorio).
     rollo_->setStartValue(0.0);
     rollo_->setEndValue(1.0);
     connect(rollo_, &QVariantAnimation::valueChanged, this,

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
+
+#include "plataforma/escritorio/registro.h"
 
 namespace plataforma {
 
@@ -51,6 +54,8 @@ void TraerLasDemas(QWidget* bloqueada) {
             delante.removeAll(modal);
             delante.append(modal);
         }
+        qCDebug(lcEscritorio) << "a press on a disabled window brings" << delante.size()
+                              << "windows to the front";
         for (QWidget* w : delante) {
             if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             w->raise();
@@ -59,35 +64,35 @@ void TraerLasDemas(QWidget* bloqueada) {
     });
 }
 
-class Filtro : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (!objeto->isWidgetType()) return false;
-        QWidget* ventana = static_cast<QWidget*>(objeto)->window();
-        if (ventana->isEnabled()) return false;
-        const QEvent::Type tipo = evento->type();
-        const bool pulsa = tipo == QEvent::MouseButtonPress;
-        const bool activa = tipo == QEvent::WindowActivate && objeto == ventana;
-        if ((pulsa || activa) && EsVentanaDeUsuario(ventana)) TraerLasDemas(ventana);
-        return EsEntrada(tipo);
-    }
-};
-
-void InstalarFiltro() {
-    static QPointer<Filtro> filtro;
-    if (filtro) return;
-    filtro = new Filtro(qApp);
-    qApp->installEventFilter(filtro);
-}
+int filtrosVivos = 0;
 
 }  // namespace
 
+FiltroDeBloqueo::FiltroDeBloqueo() {
+    qApp->installEventFilter(this);
+    ++filtrosVivos;
+}
+
+FiltroDeBloqueo::~FiltroDeBloqueo() {
+    qApp->removeEventFilter(this);
+    --filtrosVivos;
+}
+
+bool FiltroDeBloqueo::eventFilter(QObject* objeto, QEvent* evento) {
+    if (!objeto->isWidgetType()) return false;
+    QWidget* ventana = static_cast<QWidget*>(objeto)->window();
+    if (ventana->isEnabled()) return false;
+    const QEvent::Type tipo = evento->type();
+    const bool pulsa = tipo == QEvent::MouseButtonPress;
+    const bool activa = tipo == QEvent::WindowActivate && objeto == ventana;
+    if ((pulsa || activa) && EsVentanaDeUsuario(ventana)) TraerLasDemas(ventana);
+    return EsEntrada(tipo);
+}
+
 void Habilitar(QWidget* ventana, bool habilitada) {
     if (ventana->isEnabled() == habilitada) return;
-    InstalarFiltro();
+    if (filtrosVivos == 0)
+        throw std::logic_error("a window disabled with no filter to hold its input back");
     // Only the window itself, not its controls, which would draw greyed; the
     // filter above refuses what Qt no longer refuses.
     ventana->setAttribute(Qt::WA_Disabled, !habilitada);

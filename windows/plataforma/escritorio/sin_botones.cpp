@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "plataforma/escritorio/registro.h"
+
 #if QUINTARA_XCB
 #include <xcb/xcb.h>
 
@@ -18,21 +20,37 @@ constexpr std::uint32_t kFunciones = 1u << 0, kDecoraciones = 1u << 1;
 constexpr std::uint32_t kRedimensionar = 1u << 1, kMover = 1u << 2, kCerrar = 1u << 5;
 constexpr std::uint32_t kBorde = 1u << 1, kAsas = 1u << 2, kTitulo = 1u << 3;
 
+#if QUINTARA_XCB
+// The property's atom, asked of the X server once per connection: a round
+// trip, which every show would otherwise wait for.
+xcb_atom_t AtomoPistas(xcb_connection_t* c) {
+    static xcb_connection_t* conexion = nullptr;
+    static xcb_atom_t atomo = XCB_ATOM_NONE;
+    if (conexion == c) return atomo;
+    static const char kNombre[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* respuesta =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre), nullptr);
+    if (!respuesta) return XCB_ATOM_NONE;  // asked again next time
+    conexion = c;
+    atomo = respuesta->atom;
+    std::free(respuesta);
+    return atomo;
+}
+#endif
+
 void Escribir([[maybe_unused]] QWidget* ventana, [[maybe_unused]] const PistasMotif& pistas) {
 #if QUINTARA_XCB
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c || !ventana->windowHandle()) return;
-    static const char kNombre[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atomo =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre), nullptr);
-    if (!atomo) return;
+    const xcb_atom_t atomo = AtomoPistas(c);
+    if (atomo == XCB_ATOM_NONE) return;
     const std::uint32_t datos[5] = {pistas.banderas, pistas.funciones, pistas.decoraciones, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(ventana->winId()), atomo->atom,
-                        atomo->atom, 32, 5, datos);
-    std::free(atomo);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(ventana->winId()), atomo, atomo, 32,
+                        5, datos);
     xcb_flush(c);
+    qCDebug(lcEscritorio) << "Motif hints written for" << ventana->objectName();
 #endif
 }
 

@@ -1,0 +1,3 @@
+#include "plataforma/escritorio/registro.h"
+
+Q_LOGGING_CATEGORY(lcEscritorio, "quintara.escritorio", QtWarningMsg)
