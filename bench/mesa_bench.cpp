@@ -5,21 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-QtMessageHandler previo = nullptr;
-
-// The offscreen platform cannot raise windows and says so at every turn.
-void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto,
-                           const QString& texto) {
-    if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (previo) previo(tipo, contexto, texto);
-}
-
-}  // namespace
+#include "avisos_offscreen.h"
 
 void PrepararEntorno() {
-    previo = qInstallMessageHandler(SinAvisosDePlataforma);
+    CallarAvisosOffscreen();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QDir::setCurrent(QStringLiteral(QUINTARA_DIR_JUEGO)) ||
         !QFile::exists(QStringLiteral("1.bm"))) {

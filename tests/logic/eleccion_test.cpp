@@ -127,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Opcion{11, 0, 50, "50", "200"}, Opcion{11, 1, 100, "0", "200"},
                       Opcion{11, 1, 100, "", "0"}, Opcion{11, 2, 40, "50", "0"}));
 
+// The pre-selection names its row as a text and reads the row back from it:
+// every row has its own name, and a name of no row selects nothing.
+TEST(RecomendacionTest, EachRowHasTheNameThePreselectionReadsBack) {
+    const std::pair<int, const char*> nombres[] = {
+        {1, "Al1"},    {2, "Al2"},       {3, "Al3"},         {4, "Al4"},
+        {5, "Al5"},    {6, "Al6"},       {7, "Escalera"},    {8, "Full"},
+        {9, "Poquer"}, {10, "Quintara"}, {11, "QuintaraDbl"}};
+    for (const auto& [fila, nombre] : nombres) {
+        EXPECT_EQ(NombreRecomendado(fila), nombre);
+        EXPECT_EQ(FilaRecomendada(nombre), fila) << nombre;
+    }
+    for (const char* ajeno : {"", "Al", "Al7", "Al0", "Quintara Doble", "TOTALES"})
+        EXPECT_EQ(FilaRecomendada(ajeno), 0) << ajeno;
+}
+
 TEST(ElegirOpcionTest, QuintaraDobleCountsTwoHundredIntoTheCombinationPoints) {
     Mesa mesa;
     mesa.Comenzar2();

@@ -7,21 +7,12 @@
 #include <QPainter>
 #include <QTest>
 
+#include "avisos_offscreen.h"
 #include "letras_prueba.h"
 
 namespace {
 
 const QColor kClave(255, 0, 255);
-
-QtMessageHandler previo = nullptr;
-
-// The offscreen platform cannot raise windows, grab the keyboard or pass size
-// hints on, and says so every time.
-void SinAvisosDePlataforma(QtMsgType tipo, const QMessageLogContext& contexto,
-                           const QString& texto) {
-    if (texto.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (previo) previo(tipo, contexto, texto);
-}
 
 }  // namespace
 
@@ -69,7 +60,7 @@ void EscribirCaras(const QString& carpeta) {
 Mesa::Mesa() : anterior_(QDir::currentPath()) {
     // The windows' action wrapper would only show the error in a box.
     azar.alAgotarse = [](const std::string& por) { QTest::qFail(por.c_str(), __FILE__, __LINE__); };
-    if (!previo) previo = qInstallMessageHandler(SinAvisosDePlataforma);  // once per program
+    CallarAvisosOffscreen();
     EscribirCaras(dir_.path());
     EscribirLetras(dir_.path(),
                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

@@ -69,16 +69,12 @@ plataforma::MenuDibujado* CrearMenuAyuda(QWidget* padre) {
         GrupoDe(quintara::kFilaPoquer, arte::imagen::menu_poquer, kAyudaPoquer, "Servido"),
         GrupoDe(quintara::kFilaFull, arte::imagen::menu_full, kAyudaFull, "Servido"),
         GrupoDe(quintara::kFilaEscalera, arte::imagen::menu_escalera, kAyudaEscalera, "Servida"),
-        {"Números",
-         arte::imagen::menu_numeros,
-         {{"Al 1", AlNumero(1)},
-          {"Al 2", AlNumero(2)},
-          {"Al 3", AlNumero(3)},
-          {"Al 4", AlNumero(4)},
-          {"Al 5", AlNumero(5)},
-          {"Al 6", AlNumero(6)}}},
+        {"Números", arte::imagen::menu_numeros, {}},
     };
     grupos[0].hojas.push_back({"Doble", Con(kAyudaDoble, quintara::kQuintaraDoble.puntos)});
+    for (int fila = quintara::kFilaAl1; fila <= quintara::kFilaAl6; ++fila)
+        grupos[4].hojas.push_back(
+            {quintara::Planilla::Etiqueta(fila), AlNumero(fila - quintara::kFilaAl1 + 1)});
     auto* menu = new plataforma::MenuDibujado(QString(), padre);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
     for (const Grupo& g : grupos) {
