@@ -34,6 +34,13 @@ class TstAccesible : public QObject {
     void LaOpcionElegidaLlevaSusPuntos();
     void ElGanadorSeLeeComoTexto();
     void LasImagenesQueSePulsanSonBotones();
+    void UnaVentanaRetenidaNoAtiendeANadie_data();
+    void UnaVentanaRetenidaNoAtiendeANadie();
+    void LaAccionDeUnaOpcionLaElige_data();
+    void LaAccionDeUnaOpcionLaElige();
+    void VentanasSonMarcoYDialogos();
+    void CadaTeclaEsLaCombinacionDeSuControl_data();
+    void CadaTeclaEsLaCombinacionDeSuControl();
 };
 
 void TstAccesible::CadaControlTieneNombre_data() {
@@ -150,6 +157,154 @@ void TstAccesible::LasImagenesQueSePulsanSonBotones() {
     acciones->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(Descripcion(m.p().Dado(2)), QStringLiteral("3, marcado"));
     QCOMPARE(m.CaraMostrada(2), 0);
+}
+
+void TstAccesible::UnaVentanaRetenidaNoAtiendeANadie_data() {
+    QTest::addColumn<std::function<void(Mesa&)>>("intento");
+    using Intento = std::function<void(Mesa&)>;
+    const auto pulsar = [](Control c) {
+        return Intento([c](Mesa& m) {
+            Interfaz(c(m))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+    };
+    QTest::newRow("lector: cubilete") << pulsar([](Mesa& m) { return m.p().JUGAR; });
+    QTest::newRow("lector: Nuevo") << pulsar([](Mesa& m) { return m.p().NuevoJuego; });
+    QTest::newRow("lector: dado") << pulsar([](Mesa& m) { return m.p().Dado(0); });
+    QTest::newRow("lector: Ayuda") << pulsar([](Mesa& m) { return m.p().BitBtn2; });
+    QTest::newRow("lector: Acerca de") << pulsar([](Mesa& m) { return m.p().SpeedButton1; });
+    QTest::newRow("lector: Salir") << pulsar([](Mesa& m) { return m.p().BitBtn3; });
+    QTest::newRow("animateClick: Nuevo") << Intento([](Mesa& m) {
+        m.p().NuevoJuego->animateClick();  // its click comes 100 ms later
+    });
+    QTest::newRow("click: Cerrar") << Intento([](Mesa& m) { m.p().BitBtn4->click(); });
+    QTest::newRow("click: cubilete") << Intento([](Mesa& m) { emit m.p().JUGAR->clicked(); });
+    QTest::newRow("tecla F5") << Intento(
+        [](Mesa& m) { QTest::keyClick(m.p().windowHandle(), Qt::Key_F5); });
+    QTest::newRow("tecla F6") << Intento(
+        [](Mesa& m) { QTest::keyClick(m.p().windowHandle(), Qt::Key_F6); });
+}
+
+// While the scoring dialog holds the table, nothing aimed at the table does
+// anything, however it comes, and screen readers are told its controls are
+// not enabled; they are again once the dialog gives it back.
+void TstAccesible::UnaVentanaRetenidaNoAtiendeANadie() {
+    QFETCH(std::function<void(Mesa&)>, intento);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({2, 2, 3, 4, 6});
+    m.ClickDado(0);
+    m.Click(m.p().BitBtn6);
+    TfOpciones& o = m.app->fOpciones();
+    QVERIFY(o.isVisible());
+    tfQuintara& p = m.p();
+    for (QWidget* c : std::initializer_list<QWidget*>{p.JUGAR, p.NuevoJuego, p.Dado(0), p.MJ,
+                                                      p.Tabla, p.BitBtn2}) {
+        QVERIFY2(Interfaz(c)->state().disabled, qPrintable(c->objectName()));
+        QAccessibleActionInterface* acciones = Interfaz(c)->actionInterface();
+        QVERIFY2(!acciones || acciones->actionNames().isEmpty(), qPrintable(c->objectName()));
+    }
+    intento(m);
+    QTest::qWait(150);  // past any click Qt would deliver later
+    QCOMPARE(m.juego().Estado.TirosRestantes, 2);
+    QCOMPARE(m.CaraMostrada(0), 0);
+    QCOMPARE(m.CaraMostrada(1), 2);
+    QCOMPARE(int(m.juego().Estado.NumJugadores), 2);
+    QVERIFY(o.isVisible());
+    QVERIFY(p.isVisible());
+    QVERIFY(!m.app->fComenzar().isVisible());
+    QVERIFY(!m.app->fAbout().isVisible());
+    QVERIFY(!p.PopupMenu1->isVisible());
+    QVERIFY(m.buzon.Todos().isEmpty());
+
+    m.Click(o.BitBtn2);  // "&Volver"
+    QVERIFY(!Interfaz(p.JUGAR)->state().disabled);
+    QVERIFY(!Interfaz(p.Dado(0))->state().disabled);
+    m.azar.Tirada({1, 2, 3, 4, 6}, "A");
+    Interfaz(p.JUGAR)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m.juego().Estado.TirosRestantes, 1);  // the marked die thrown again
+}
+
+void TstAccesible::LaAccionDeUnaOpcionLaElige_data() {
+    QTest::addColumn<QString>("accion");
+    QTest::newRow("Toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("Press") << QAccessibleActionInterface::pressAction();
+}
+
+// " Al 5" is chosen in advance with 10 points; the screen reader's action on
+// "Escalera" chooses it as a click does, and "&Seguir" writes what it shows.
+void TstAccesible::LaAccionDeUnaOpcionLaElige() {
+    QFETCH(QString, accion);
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({5, 5, 1, 2, 4});
+    m.Click(m.p().BitBtn6);
+    TfOpciones& o = m.app->fOpciones();
+    QVERIFY(o.Opcion(5)->isChecked());
+    QCOMPARE(o.Edit1->text(), QStringLiteral("10"));
+    Interfaz(o.RadioButton1)->actionInterface()->doAction(accion);
+    QVERIFY(o.RadioButton1->isChecked());
+    QVERIFY(!o.Opcion(5)->isChecked());
+    QCOMPARE(o.Edit1->text(), QStringLiteral("0"));
+    QCOMPARE(Descripcion(o.RadioButton1), QStringLiteral("0 puntos"));
+    Interfaz(o.BitBtn1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m.juego().Tabla.Celda(1, quintara::kFilaEscalera), std::string("0"));
+    QCOMPARE(m.juego().Tabla.Celda(1, 5), std::string());
+}
+
+// Screen readers hear the table as the application's frame and the other
+// four windows as its dialogs.
+void TstAccesible::VentanasSonMarcoYDialogos() {
+    Mesa m;
+    QCOMPARE(Interfaz(&m.p())->role(), QAccessible::Window);
+    for (QWidget* v : std::initializer_list<QWidget*>{&m.app->fComenzar(), &m.app->fAbout(),
+                                                      &m.app->fOpciones(), &m.app->fGanador()})
+        QVERIFY2(Interfaz(v)->role() == QAccessible::Dialog, qPrintable(v->objectName()));
+    QCOMPARE(Nombre(&m.app->fOpciones()), QStringLiteral("Que desea Hacer?"));
+}
+
+void TstAccesible::CadaTeclaEsLaCombinacionDeSuControl_data() {
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("combinacion");  // the shortcut, last of the key bindings
+    QTest::addColumn<QString>("ayuda");        // the tooltip
+    auto fila = [](const char* nombre, Control c, const char* combinacion, const char* ayuda) {
+        QTest::newRow(nombre) << c << QString::fromUtf8(combinacion) << QString::fromUtf8(ayuda);
+    };
+    fila(
+        "cubilete", [](Mesa& m) { return m.p().JUGAR; }, "F5", "Cubilete (F5)");
+    fila(
+        "dado A", [](Mesa& m) { return m.p().Dado(0); }, "F6", "Dado A (F6)");
+    fila(
+        "dado E", [](Mesa& m) { return m.p().Dado(4); }, "F10", "Dado E (F10)");
+    fila(
+        "ayuda", [](Mesa& m) { return m.p().BitBtn2; }, "F1", "Ayuda (F1)");
+    fila(
+        "acerca de", [](Mesa& m) { return m.p().SpeedButton1; }, "F12", "Acerca de Quintara (F12)");
+    fila(
+        "continuar", [](Mesa& m) { return m.app->fGanador().Image2; }, "Return, Enter, Space, Esc",
+        "Continuar (Intro, Espacio o Esc)");
+    fila(
+        "volver", [](Mesa& m) { return m.app->fAbout().Image2; }, "Return, Enter, Space, Esc",
+        "Volver (Intro, Espacio o Esc)");
+}
+
+void TstAccesible::CadaTeclaEsLaCombinacionDeSuControl() {
+    QFETCH(Control, control);
+    QFETCH(QString, combinacion);
+    QFETCH(QString, ayuda);
+    Mesa m;
+    QWidget* c = control(m);
+    QCOMPARE(c->toolTip(), ayuda);
+    m.app->fGanador().show();  // a window that takes input offers its actions
+    m.app->fAbout().show();
+    QAccessibleActionInterface* acciones = Interfaz(c)->actionInterface();
+    QVERIFY(acciones);
+    const QStringList combinaciones =
+        acciones->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(combinaciones.size(), 3);
+    QCOMPARE(combinaciones.last(), combinacion);
+    // "&Ayuda" keeps its mnemonic in front.
+    if (c == m.p().BitBtn2)
+        QCOMPARE(combinaciones.first(), QKeySequence(Qt::ALT | Qt::Key_A).toString());
 }
 
 QTEST_MAIN(TstAccesible)

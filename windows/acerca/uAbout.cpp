@@ -29,7 +29,7 @@ void AbrirEnEscritorio(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 TfAbout::TfAbout(quintara::Controles& controles)
     : Formulario(QStringLiteral("Acerca De..."), kCliente,
-                 {.encima = true, .redimensionable = true}),
+                 {.encima = true, .redimensionable = true, .dialogo = true}),
       AbrirUrl(AbrirEnEscritorio),
       controles_(controles) {
     setObjectName(QStringLiteral("fAbout"));
@@ -47,7 +47,8 @@ TfAbout::TfAbout(quintara::Controles& controles)
                                   {},
                                   Qt::PointingHandCursor,
                                   arte::imagen::about_volver,
-                                  "Volver"});
+                                  "Volver",
+                                  "Return; Enter; Space; Esc"});
     Image2->FijarPulsable(true);
     CrearEtiquetas();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });

@@ -60,7 +60,7 @@ QString MensajeCampo(const QString& campo) {
 // players know it, not the release number (version.h).
 TfComenzar::TfComenzar(quintara::Juego& juego)
     : Formulario(QString::fromUtf8("Quintara 1.0!!    -    Comenzar el Juego"), kCliente,
-                 {.encima = true}),
+                 {.encima = true, .dialogo = true}),
       juego_(juego) {
     setObjectName(QStringLiteral("fComenzar"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));

@@ -31,7 +31,7 @@ QFont FuenteTitulo(const QFont& base) {
 }  // namespace
 
 TfGanador::TfGanador(quintara::Juego& juego)
-    : Formulario(QString(), QSize(489, 589)), juego_(juego) {
+    : Formulario(QString(), QSize(489, 589), {.dialogo = true}), juego_(juego) {
     setObjectName(QStringLiteral("fGanador"));
     Image1 = Crear<Imagen>(this, {"Image1",
                                   {-24, 0, 521, 617},
@@ -46,7 +46,8 @@ TfGanador::TfGanador(quintara::Juego& juego)
                                   {},
                                   Qt::PointingHandCursor,
                                   arte::imagen::ganador_continuar,
-                                  "Continuar"});
+                                  "Continuar",
+                                  "Return; Enter; Space; Esc"});
     Image2->FijarPulsable(true);
     Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
     Label1->setFont(FuenteTitulo(font()));

@@ -21,7 +21,8 @@ struct OpcionDisenada {
 }  // namespace
 
 TfOpciones::TfOpciones(quintara::Juego& juego)
-    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224), {.encima = true}),
+    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224),
+                 {.encima = true, .dialogo = true}),
       juego_(juego) {
     setObjectName(QStringLiteral("fOpciones"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));

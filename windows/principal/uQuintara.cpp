@@ -87,7 +87,8 @@ void tfQuintara::CrearBotones() {
                                         l13,
                                         Qt::WhatsThisCursor,
                                         arte::imagen::ayuda,
-                                        "Ayuda"});
+                                        "Ayuda",
+                                        "F1"});
     BitBtn5 = Crear<BotonImagen>(
         this, {"BitBtn5", {256, 2, 105, 36}, "Posiciones", l13, kMano, arte::imagen::posiciones});
     SpeedButton1 = Crear<plataforma::BotonRapido>(this, {"SpeedButton1",
@@ -96,7 +97,8 @@ void tfQuintara::CrearBotones() {
                                                          {},
                                                          kMano,
                                                          arte::imagen::acerca,
-                                                         "Acerca de Quintara"});
+                                                         "Acerca de Quintara",
+                                                         "F12"});
     BitBtn3 = Crear<BotonImagen>(
         this, {"BitBtn3", {408, 2, 41, 36}, nullptr, {}, kProhibido, arte::imagen::salir, "Salir"});
 }
@@ -109,11 +111,12 @@ void tfQuintara::CrearMesa() {
     Image1 = Crear<Imagen>(
         Panel1,
         {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano, "Paño"});
-    const Diseno dados[] = {{.nombre = "DadoA", .lugar = {40, 8, 73, 73}, .accesible = "Dado A"},
-                            {.nombre = "DadoB", .lugar = {144, 8, 73, 73}, .accesible = "Dado B"},
-                            {.nombre = "DadoC", .lugar = {8, 80, 73, 73}, .accesible = "Dado C"},
-                            {.nombre = "DadoD", .lugar = {176, 80, 73, 73}, .accesible = "Dado D"},
-                            {.nombre = "DadoE", .lugar = {92, 136, 73, 73}, .accesible = "Dado E"}};
+    const Diseno dados[] = {
+        {.nombre = "DadoA", .lugar = {40, 8, 73, 73}, .accesible = "Dado A", .teclas = "F6"},
+        {.nombre = "DadoB", .lugar = {144, 8, 73, 73}, .accesible = "Dado B", .teclas = "F7"},
+        {.nombre = "DadoC", .lugar = {8, 80, 73, 73}, .accesible = "Dado C", .teclas = "F8"},
+        {.nombre = "DadoD", .lugar = {176, 80, 73, 73}, .accesible = "Dado D", .teclas = "F9"},
+        {.nombre = "DadoE", .lugar = {92, 136, 73, 73}, .accesible = "Dado E", .teclas = "F10"}};
     for (int i = 0; i < quintara::kDados; ++i) {
         Dados[i] = Crear<Imagen>(Panel1, dados[i]);
         Dados[i]->FijarTransparente(true);
@@ -123,9 +126,14 @@ void tfQuintara::CrearMesa() {
     for (int i = 2; i < quintara::kDados; ++i)  // C, D, E
         Dados[i]->CargarRecurso(arte::imagen::dado_blanco);
 
-    JUGAR = Crear<plataforma::BotonRapido>(
-        this,
-        {"JUGAR", {264, 40, 185, 211}, nullptr, {}, kMano, arte::imagen::cubilete, "Cubilete"});
+    JUGAR = Crear<plataforma::BotonRapido>(this, {"JUGAR",
+                                                  {264, 40, 185, 211},
+                                                  nullptr,
+                                                  {},
+                                                  kMano,
+                                                  arte::imagen::cubilete,
+                                                  "Cubilete",
+                                                  "F5"});
     JUGAR->setAccessibleDescription(EstadoCubilete(false, 0));
     // The burst goes over the cup, so it is made after it.
     Image2 = Crear<Imagen>(
@@ -200,9 +208,8 @@ void tfQuintara::Conectar() {
     using plataforma::BotonRapido;
     plataforma::Conectar(NuevoJuego, &BotonImagen::clicked, this, [this] { NuevoJuegoClick(); });
     plataforma::Conectar(BitBtn4, &BotonImagen::clicked, this, [this] { BitBtn4Click(); });
-    QObject::connect(BitBtn2, &BotonImagen::MouseDown, this, [this](Qt::MouseButton, QPoint punto) {
-        plataforma::Ejecutar([&] { BitBtn2MouseDown(punto); });
-    });
+    plataforma::Conectar(BitBtn2, &BotonImagen::MouseDown, this,
+                         [this](Qt::MouseButton, QPoint punto) { BitBtn2MouseDown(punto); });
     // The menu takes the release, so the button would stay pressed.
     QObject::connect(PopupMenu1, &QMenu::aboutToHide, BitBtn2, [this] { BitBtn2->setDown(false); });
     plataforma::Conectar(BitBtn5, &BotonImagen::clicked, this, [this] { BitBtn5Click(); });
@@ -217,22 +224,20 @@ void tfQuintara::Conectar() {
             if (!JuegaLaComputadora()) DadoContextPopup(d);
         });
     }
-    QObject::connect(JUGAR, &BotonRapido::MouseDown, this, [this](Qt::MouseButton boton, QPoint) {
-        plataforma::Ejecutar([&] {
-            if (!JuegaLaComputadora()) JUGARMouseDown(boton);
-        });
-    });
-    QObject::connect(JUGAR, &BotonRapido::MouseUp, this, [this](Qt::MouseButton boton, QPoint) {
-        plataforma::Ejecutar([&] { JUGARMouseUp(boton); });
-    });
+    plataforma::Conectar(JUGAR, &BotonRapido::MouseDown, this,
+                         [this](Qt::MouseButton boton, QPoint) {
+                             if (!JuegaLaComputadora()) JUGARMouseDown(boton);
+                         });
+    plataforma::Conectar(JUGAR, &BotonRapido::MouseUp, this,
+                         [this](Qt::MouseButton boton, QPoint) { JUGARMouseUp(boton); });
     plataforma::Conectar(JUGAR, &BotonRapido::clicked, this, [this] {
         if (!JuegaLaComputadora()) JUGARClick();
     });
     plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] {
         if (!JuegaLaComputadora()) BitBtn6Click();
     });
-    QObject::connect(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
-                     [this](const QString& c) { plataforma::Ejecutar([&] { TablaKeyPress(c); }); });
+    plataforma::Conectar(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
+                         [this](const QString& c) { TablaKeyPress(c); });
 }
 
 bool tfQuintara::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(*juego_); }

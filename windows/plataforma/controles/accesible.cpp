@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <utility>
 
+#include "plataforma/controles/formulario.h"
 #include "plataforma/controles/imagen.h"
+#include "plataforma/escritorio/envoltura_accesible.h"
 
 namespace plataforma {
 
@@ -32,10 +35,25 @@ class ImagenAccesible : public QAccessibleWidget {
     bool Pulsable() const { return static_cast<const Imagen*>(widget())->Pulsable(); }
 };
 
-QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+QAccessibleInterface* DeLaClase(const QString& clase, QObject* objeto) {
     if (clase != QLatin1String(Imagen::staticMetaObject.className())) return nullptr;
     auto* imagen = qobject_cast<Imagen*>(objeto);
     return imagen ? new ImagenAccesible(imagen) : nullptr;
+}
+
+// The control whose own interface is being made: the factory steps aside for
+// Qt's (or gives the picture's) and wraps it once made.
+QObject* haciendo = nullptr;
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (!objeto || !objeto->isWidgetType()) return nullptr;
+    auto* control = static_cast<QWidget*>(objeto);
+    if (objeto == haciendo || !qobject_cast<Formulario*>(control->window()))
+        return DeLaClase(clase, objeto);
+    QObject* antes = std::exchange(haciendo, objeto);
+    QAccessibleInterface* propia = QAccessible::queryAccessibleInterface(objeto);
+    haciendo = antes;
+    return propia ? EnvolverAccesible(control, propia) : nullptr;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ class QWidget;
 namespace plataforma {
 
 // Lets screen readers tell picture controls apart (Imagen::FijarPulsable): a
-// button, or else a graphic. Once per process; later calls do nothing.
+// button, or else a graphic; and wraps what Qt tells them of the controls of
+// the game's windows (envoltura_accesible.h). Once per process; later calls
+// do nothing.
 void InstalarImagenesAccesibles();
 
 // Sets a description and tells screen readers, only when it changes.

@@ -1,5 +1,8 @@
 #include "plataforma/controles/acciones.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
 #include <algorithm>
 #include <exception>
 #include <vector>
@@ -45,6 +48,17 @@ bool Ejecutar(const std::function<void()>& accion) noexcept {
         if (std::find(Vivos().begin(), Vivos().end(), tras) != Vivos().end())
             Intentar(tras->despues_);
     return terminada;
+}
+
+bool AtiendeEntrada(const QObject* control) {
+    const QWidget* ventana = nullptr;
+    for (const QObject* o = control; o && !ventana; o = o->parent())
+        if (o->isWidgetType() && !qobject_cast<const QMenu*>(o))
+            ventana = static_cast<const QWidget*>(o)->window();
+    if (!ventana) return true;
+    if (!ventana->isEnabled() || !ventana->isVisible()) return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == ventana;
 }
 
 TrasCadaAccion::TrasCadaAccion(std::function<void()> despues) : despues_(std::move(despues)) {

@@ -5,11 +5,17 @@
 
 #include <QObject>
 #include <functional>
+#include <type_traits>
 
 namespace plataforma {
 
 // Returns false when the action was abandoned on an error.
 bool Ejecutar(const std::function<void()>& accion) noexcept;
+
+// Whether the window of `control` takes the players' input now: shown,
+// enabled (Habilitar) and not under a modal box. An item of a menu answers
+// for the window its menu belongs to; anything else on no window, true.
+bool AtiendeEntrada(const QObject* control);
 
 // While it lives, runs `despues` after every action, ended or abandoned, so
 // that whoever waits for the players' moves (the computer seats) hears of
@@ -27,12 +33,23 @@ class TrasCadaAccion {
     std::function<void()> despues_;
 };
 
-// Connects a signal to an action that runs through Ejecutar; the signal's
-// arguments, if any, are dropped.
+// Connects a control's signal to an action that runs through Ejecutar, and
+// only while the control's window takes input: this is where a held window
+// refuses whatever reaches its controls, by the mouse, a key, a mnemonic, a
+// screen reader or a programmatic click. The action is given the signal's
+// arguments when it takes them.
 template <class Emisor, class Senal, class Accion>
 QMetaObject::Connection Conectar(Emisor* emisor, Senal senal, QObject* contexto, Accion accion) {
-    return QObject::connect(emisor, senal, contexto,
-                            [accion = std::move(accion)] { Ejecutar(accion); });
+    return QObject::connect(
+        emisor, senal, contexto, [emisor, accion = std::move(accion)](const auto&... argumentos) {
+            if (!AtiendeEntrada(emisor)) return;
+            Ejecutar([&] {
+                if constexpr (std::is_invocable_v<const Accion&, decltype(argumentos)...>)
+                    accion(argumentos...);
+                else
+                    accion();
+            });
+        });
 }
 
 }  // namespace plataforma

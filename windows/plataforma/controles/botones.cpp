@@ -24,6 +24,12 @@ void BotonImagen::AjustarIcono(QSize imagen) {
     setIconSize(imagen.boundedTo(cabe.expandedTo(QSize(1, 1))));
 }
 
+void BotonImagen::Pulsar() {
+    if (!isEnabled()) return;
+    emit MouseDown(Qt::LeftButton, rect().center());
+    click();
+}
+
 bool BotonImagen::event(QEvent* evento) {
     // Qt answers an Alt+letter mnemonic with a click 100 ms later, which can
     // land after a click of the mouse has already hidden or disabled the
@@ -49,6 +55,14 @@ void BotonImagen::mousePressEvent(QMouseEvent* evento) {
 }
 
 BotonRapido::BotonRapido(QWidget* padre) : BotonImagen(padre) { setFocusPolicy(Qt::NoFocus); }
+
+void BotonRapido::Pulsar() {
+    if (!isEnabled()) return;
+    const QPoint centro = rect().center();
+    emit MouseDown(Qt::LeftButton, centro);
+    emit MouseUp(Qt::LeftButton, centro);
+    emit clicked();
+}
 
 void BotonRapido::mousePressEvent(QMouseEvent* evento) {
     emit MouseDown(evento->button(), evento->position().toPoint());

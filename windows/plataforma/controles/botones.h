@@ -19,6 +19,8 @@ class BotonImagen : public QPushButton {
     void FijarImagen(const QPixmap& imagen);
     // The same for an embedded picture, decoded only when the button is painted.
     void FijarRecurso(const char* nombre);
+    // What a left click on it does, for a key or a screen reader that press it.
+    virtual void Pulsar();
 
   signals:
     void MouseDown(Qt::MouseButton boton, QPoint punto);  // any button
@@ -42,6 +44,9 @@ class BotonRapido : public BotonImagen {
     Q_OBJECT
   public:
     explicit BotonRapido(QWidget* padre);
+
+    // The press, the release and the click of the left button, inside.
+    void Pulsar() override;
 
   signals:
     void MouseUp(Qt::MouseButton boton, QPoint punto);

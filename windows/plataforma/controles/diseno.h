@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/teclas.h"
 
 namespace plataforma {
 
@@ -31,6 +32,9 @@ struct Diseno {
     Qt::CursorShape cursor = Qt::ArrowCursor;
     const char* imagen = nullptr;     // embedded picture
     const char* accesible = nullptr;  // for screen readers; nullptr: the caption, if any
+    // Keys that press it, as QKeySequence::listFromString reads them ("F5",
+    // "Return; Space"); keys the game gives no other meaning.
+    const char* teclas = nullptr;
 };
 
 QFont Fuente(const Letra& letra, const QFont& base);
@@ -67,6 +71,7 @@ Control* Crear(QWidget* padre, const Diseno& d) {
     }
     if (d.imagen) PonerImagen(control, d.imagen);
     if (d.accesible) control->setAccessibleName(QString::fromUtf8(d.accesible));
+    if (d.teclas) AsignarTeclas(control, QKeySequence::listFromString(QString::fromUtf8(d.teclas)));
     return control;
 }
 

@@ -6,14 +6,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "plataforma/escritorio/envoltura_accesible.h"
 #include "plataforma/escritorio/sin_botones.h"
 
 namespace plataforma {
 
 Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
-    : redimensionable_(estilo.redimensionable) {
+    : redimensionable_(estilo.redimensionable), dialogo_(estilo.dialogo) {
     setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
     SinBotones(this, estilo.redimensionable);
+    FijarRol(this, estilo.dialogo ? QAccessible::Dialog : QAccessible::Window);
     setWindowTitle(titulo);
     FijarCliente(cliente);
 }

@@ -12,6 +12,7 @@ namespace plataforma {
 struct EstiloFormulario {
     bool encima = false;           // stays on top of other windows
     bool redimensionable = false;  // a sizeable border instead of a fixed one
+    bool dialogo = false;          // screen readers hear a dialog, not the application's frame
 };
 
 class Formulario : public QWidget {
@@ -24,6 +25,7 @@ class Formulario : public QWidget {
     // Enter anywhere in the window presses this button, as in a dialog, and a
     // push button is drawn as the default one, as desktop users expect.
     void FijarBotonPorDefecto(QAbstractButton* boton);
+    bool EsDialogo() const { return dialogo_; }
 
   signals:
     void Cerrado();  // a close was granted
@@ -37,6 +39,7 @@ class Formulario : public QWidget {
 
   private:
     bool redimensionable_;
+    bool dialogo_;
     QPointer<QAbstractButton> porDefecto_;
 };
 

@@ -20,6 +20,10 @@ class Imagen : public QWidget {
     // A click on it does something: screen readers offer to press it.
     void FijarPulsable(bool pulsable) { pulsable_ = pulsable; }
     bool Pulsable() const { return pulsable_; }
+    // What a left click on it does, for a key or a screen reader that press it.
+    void Pulsar() {
+        if (pulsable_) emit Click();
+    }
     // `doble`, when given, is the same picture at twice the size (see CargarDoble).
     void Cargar(const QImage& imagen, const QImage& doble = {});
     void Cargar(const QPixmap& imagen) { Cargar(imagen.toImage()); }
