@@ -8,7 +8,7 @@
 set -euo pipefail
 paquetes=(
   cmake g++ make pkgconf
-  qt6-base-dev fonts-comic-neue fonts-urw-base35
+  qt6-base-dev qt6-translations-l10n fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool desktop-file-utils appstream

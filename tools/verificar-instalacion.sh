@@ -42,8 +42,9 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/paquete" >"$tmp/cpack.
 deb=$(echo "$tmp"/paquete/quintara_*.deb)
 [ -f "$deb" ] || falla "no package in $tmp/paquete"
 depende=$(dpkg-deb -f "$deb" Depends)
-# Qt's widgets, its window-system plugin, and the face the windows ask for.
-for paquete in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue; do
+# Qt's widgets, its window-system plugin, the face the windows ask for, and
+# Qt's texts in Spanish.
+for paquete in libqt6widgets6 qt6-qpa-plugins fonts-comic-neue qt6-translations-l10n; do
   [[ ", $depende," =~ ,\ ${paquete}[\ ,] ]] || falla "the package does not depend on $paquete: $depende"
 done
 [ "$(dpkg-deb -f "$deb" Package Section)" = $'Package: quintara\nSection: games' ] ||

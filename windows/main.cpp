@@ -5,6 +5,7 @@
 #include "enlace/aplicacion.h"
 #include "manifiesto.h"
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/traduccion_qt.h"
 
 // Qt's X11 plugin, with no display to reach, stops with a message about
 // plugins that does not say what is missing: say it first, in both languages.
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
+    plataforma::TraducirQt(app);
     // Sizes a window manager asks for; each is decoded only when asked.
     QIcon icono;
     for (const char* tamano :

@@ -41,6 +41,10 @@ class TstAccesible : public QObject {
     void VentanasSonMarcoYDialogos();
     void CadaTeclaEsLaCombinacionDeSuControl_data();
     void CadaTeclaEsLaCombinacionDeSuControl();
+    void LaCantidadSeLlamaPorSuEtiqueta();
+    void LasCeldasSeLeenConSusEncabezados();
+    void CadaTiradaSeAnunciaUnaVez();
+    void ElCubileteDiceQueFaltaMarcar();
 };
 
 void TstAccesible::CadaControlTieneNombre_data() {
@@ -305,6 +309,94 @@ void TstAccesible::CadaTeclaEsLaCombinacionDeSuControl() {
     // "&Ayuda" keeps its mnemonic in front.
     if (c == m.p().BitBtn2)
         QCOMPARE(combinaciones.first(), QKeySequence(Qt::ALT | Qt::Key_A).toString());
+}
+
+// Once a count is chosen, the list is still read by its label, and the label
+// says which control it names.
+void TstAccesible::LaCantidadSeLlamaPorSuEtiqueta() {
+    Mesa m;
+    m.Click(m.p().NuevoJuego);
+    m.ElegirCantidad(3);
+    TfComenzar& c = m.app->fComenzar();
+    QCOMPARE(Nombre(c.CantJugadores), QStringLiteral("Cantidad de Jugadores"));
+    QCOMPARE(Interfaz(c.CantJugadores)->text(QAccessible::Value), QStringLiteral("3"));
+    const auto etiquetas = Interfaz(c.CantJugadores)->relations(QAccessible::Label);
+    QCOMPARE(etiquetas.size(), 1);
+    QCOMPARE(etiquetas.first().first->object(), c.Label1);
+    QCOMPARE(Interfaz(c.Jug3)->relations(QAccessible::Label).size(), 1);
+}
+
+// A cell is read with its player and its row, and the sheet's headings carry
+// them too, not Qt's hidden numbers.
+void TstAccesible::LasCeldasSeLeenConSusEncabezados() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.juego().EscribirTecleado(1, quintara::kFilaFull, "35");
+    QAccessibleTableInterface* tabla = Interfaz(m.p().Tabla)->tableInterface();
+    QVERIFY(tabla);
+    const auto leer = [&](int fila, int columna) {
+        QAccessibleInterface* celda = tabla->cellAt(fila, columna);
+        return celda ? celda->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    QCOMPARE(leer(quintara::kFilaFull, 1), QStringLiteral("Ana, Full, 35"));
+    QCOMPARE(leer(quintara::kFilaFull, 2), QStringLiteral("Beto, Full"));
+    QCOMPARE(leer(0, 2), QStringLiteral("Beto"));
+    QAbstractItemModel* modelo = m.p().Tabla->model();
+    QCOMPARE(modelo->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Ana"));
+    QCOMPARE(modelo->headerData(quintara::kFilaFull, Qt::Vertical).toString(),
+             QStringLiteral("Full"));
+    QCOMPARE(tabla->columnDescription(2), QStringLiteral("Beto"));
+}
+
+namespace {
+
+// What the table's announcer said, each time it showed itself.
+class Oyente : public QObject {
+  public:
+    explicit Oyente(QWidget* anunciador) { anunciador->installEventFilter(this); }
+    QStringList oido;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show) oido << static_cast<QWidget*>(objeto)->accessibleName();
+        return false;
+    }
+};
+
+}  // namespace
+
+// Each throw is said once, with all five dice, before the announcement of
+// what it made.
+void TstAccesible::CadaTiradaSeAnunciaUnaVez() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    Oyente oyente(m.p().Anuncio);
+    QCOMPARE(Interfaz(m.p().Anuncio)->role(), QAccessible::Notification);
+    plataforma::CambiarMostrador([&](plataforma::TipoMensaje, const QString& texto) {
+        oyente.oido << QStringLiteral("caja: ") + texto;
+    });
+    m.Tirar({3, 3, 5, 6, 1});
+    m.ClickDado(2);
+    m.ClickDado(4);
+    m.Tirar({3, 3, 3, 6, 3}, "CE");
+    QCOMPARE(oyente.oido, (QStringList{QString::fromUtf8("Salió 3, 3, 5, 6, 1"),
+                                       QString::fromUtf8("Salió 3, 3, 3, 6, 3"),
+                                       QStringLiteral("caja: POQUER, Que Suerte!!!")}));
+}
+
+// A press with no die marked throws nothing; the cup then says why, and so
+// does the announcer, until a die is marked.
+void TstAccesible::ElCubileteDiceQueFaltaMarcar() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 3, 4, 6});
+    m.Click(m.p().JUGAR);
+    QCOMPARE(m.juego().Estado.TirosRestantes, 2);
+    QCOMPARE(Descripcion(m.p().JUGAR),
+             QStringLiteral("tirar los dados, quedan 2 tiros, marque un dado para volver a tirar"));
+    QCOMPARE(m.p().Anuncio->Ultimo(), QStringLiteral("Marque un dado para volver a tirar"));
+    m.ClickDado(1);
+    QCOMPARE(Descripcion(m.p().JUGAR), QStringLiteral("tirar los dados, quedan 2 tiros"));
 }
 
 QTEST_MAIN(TstAccesible)

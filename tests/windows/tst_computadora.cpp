@@ -148,6 +148,7 @@ class TstComputadora : public QObject {
     void SinComputadoraNadaEspera();
     void Conmutadores();
     void ConmutadoresEntreJuegos();
+    void SeAnuncianSusTiradasYSuPuntaje();
 };
 
 void TstComputadora::UnaPersonaContraTresHastaElGanador() {
@@ -421,6 +422,40 @@ void TstComputadora::ConmutadoresEntreJuegos() {
     QCOMPARE(t.m.juego().Estado.Computadora, (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
     QVERIFY(t.turno().Pendiente());
     QCOMPARE(t.Actual(), std::string("Ana"));  // a name typed is kept, seat 1 is the computer's
+}
+
+// Players who cannot see the table hear each of the computer's throws and
+// what it scored, once each.
+void TstComputadora::SeAnuncianSusTiradasYSuPuntaje() {
+    MesaCompu t;
+    t.Comenzar({"Ana", "*"});
+    t.Tirar({1, 2, 3, 4, 6});
+    t.m.Click(t.m.p().BitBtn6);
+    t.m.Click(t.o().BitBtn1);
+    QStringList oido;
+    struct Oido : QObject {
+        QStringList* lista;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show) *lista << static_cast<QWidget*>(o)->accessibleName();
+            return false;
+        }
+    } oyente;
+    oyente.lista = &oido;
+    t.m.p().Anuncio->installEventFilter(&oyente);
+    QVERIFY(t.PasosHasta([&] { return t.Actual() == "Ana"; }));
+    t.m.p().Anuncio->removeEventFilter(&oyente);
+    QVERIFY2(oido.size() >= 2, qPrintable(oido.join(u'|')));
+    for (int i = 0; i + 1 < oido.size(); ++i)
+        QVERIFY2(oido[i].startsWith(QString::fromUtf8("Salió ")), qPrintable(oido[i]));
+    // The one row of the sheet it filled, its points and its label.
+    const quintara::Planilla& hoja = t.m.juego().Tabla;
+    int fila = 0;
+    for (int f = 1; f <= quintara::kFilasAnotables; ++f)
+        if (!hoja.Celda(2, f).empty()) fila = f;
+    QVERIFY(fila != 0);
+    QCOMPARE(oido.last(), QString::fromUtf8("Compu 1 anotó %1 en %2")
+                              .arg(QString::fromStdString(hoja.Celda(2, fila)),
+                                   QString::fromUtf8(quintara::Planilla::Etiqueta(fila))));
 }
 
 QTEST_MAIN(TstComputadora)

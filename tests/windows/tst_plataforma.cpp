@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/formulario.h"
 #include "plataforma/controles/imagen.h"
+#include "plataforma/controles/traduccion_qt.h"
 
 namespace {
 
@@ -59,6 +63,7 @@ class TstPlataforma : public QObject {
     void ErroresVanAlMensajeYCortanLaAccion_data();
     void ErroresVanAlMensajeYCortanLaAccion();
     void CierreSoloSiLaVentanaLoPermite();
+    void TextosDeQtEnCastellano();
 };
 
 void TstPlataforma::CargarBitmap_data() {
@@ -195,6 +200,19 @@ void TstPlataforma::CierreSoloSiLaVentanaLoPermite() {
     v.permite = true;
     QVERIFY(v.close());
     QVERIFY(!v.isVisible());
+}
+
+// The message boxes' button and the name boxes' context menu speak Spanish
+// once the system's translation is in.
+void TstPlataforma::TextosDeQtEnCastellano() {
+    QVERIFY(plataforma::TraducirQt(*QCoreApplication::instance()));
+    QMessageBox caja(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+    QCOMPARE(caja.button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+    QLineEdit nombre(QStringLiteral("Ana"));
+    std::unique_ptr<QMenu> menu(nombre.createStandardContextMenu());
+    QStringList textos;
+    for (QAction* a : menu->actions()) textos << a->text().section(u'\t', 0, 0);
+    QVERIFY2(textos.contains(QStringLiteral("&Copiar")), qPrintable(textos.join(u'|')));
 }
 
 QTEST_MAIN(TstPlataforma)

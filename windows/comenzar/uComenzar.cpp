@@ -77,6 +77,7 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
     CantJugadores->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     CantJugadores->setCurrentIndex(-1);
     CantJugadores->setMaxVisibleItems(4);
+    Label1->setBuddy(CantJugadores);  // screen readers read the list by its label
     BitBtn1 = Crear<plataforma::BotonImagen>(
         this, {"BitBtn1", {248, 8, 81, 25}, "Comenzar", {}, Qt::PointingHandCursor});
     FijarBotonPorDefecto(BitBtn1);
@@ -98,6 +99,7 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
                                           nullptr,
                                           accesible.constData()});
         Jugs[i]->setReadOnly(true);
+        etiquetas[i]->setBuddy(Jugs[i]);
     }
     Label5 = etiquetas[3];
     Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2];

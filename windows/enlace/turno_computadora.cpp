@@ -11,6 +11,7 @@
 #include "juego.h"
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/acciones.h"
+#include "principal/descripciones.h"
 #include "principal/uQuintara.h"
 
 namespace {
@@ -142,4 +143,15 @@ void TurnoComputadora::ElegirOpcion(int fila) {
     o.RadioButtonClick(fila);
 }
 
-void TurnoComputadora::Seguir() { v_.fOpciones->BitBtn1Click(); }
+void TurnoComputadora::Seguir() {
+    // Players who cannot see the sheet hear what the computer scored.
+    const quintara::Juego& juego = v_.fQuintara->juego();
+    const QString jugador = QString::fromStdString(juego.Estado.JugadorActual);
+    const QString puntos = v_.fOpciones->Edit1->text();
+    const int fila = juego.Opciones.FilaElegida;
+    const bool elegida = juego.Opciones.HayEleccion == 1;
+    v_.fOpciones->BitBtn1Click();
+    if (elegida)
+        v_.fQuintara->Anuncio->Anunciar(
+            AnuncioAnotado(jugador, puntos, QString::fromUtf8(quintara::Planilla::Etiqueta(fila))));
+}

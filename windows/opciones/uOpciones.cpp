@@ -100,6 +100,8 @@ void TfOpciones::CrearOpciones() {
 void TfOpciones::MarcarOpcion(int fila, bool marcada) {
     if (marcada) {
         Opcion(fila)->setChecked(true);
+        // The keyboard starts on the row chosen in advance, where Space keeps it.
+        Opcion(fila)->setFocus();
         return;
     }
     // An exclusive set refuses to leave all its options unchecked.

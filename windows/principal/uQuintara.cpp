@@ -162,6 +162,7 @@ void tfQuintara::CrearMesa() {
     Edit1->setReadOnly(true);
     MJ = Crear<QCheckBox>(this, {"MJ", {134, 264, 121, 17}, "Activar Mensajes", negrita12, kMano});
     MJ->setChecked(true);
+    Anuncio = new plataforma::Anunciador(this);
 }
 
 void tfQuintara::CrearPlanilla() {
@@ -280,7 +281,28 @@ void tfQuintara::JUGARMouseUp(Qt::MouseButton boton) {
     if (boton != Qt::RightButton) Image2->hide();
 }
 
-void tfQuintara::JUGARClick() { juego_->Tirar(); }
+int tfQuintara::UltimoDadoQueTira() const {
+    const quintara::EstadoJuego& e = juego_->Estado;
+    if (e.PuedeTirar != 1 || e.NumJugadores < 2 || e.TirosRestantes == 0) return -1;
+    for (int d = quintara::kDados - 1; d >= 0; --d)
+        if (e.TirarTodos == 1 || juego_->DadoMarcado(d)) return d;
+    return -1;
+}
+
+void tfQuintara::JUGARClick() {
+    const quintara::EstadoJuego& e = juego_->Estado;
+    if (e.PuedeTirar != 1 && e.NumJugadores >= 2 && e.TirosRestantes > 0) {
+        // Nothing to throw again: a player who cannot see the dice hears why.
+        plataforma::Describir(JUGAR, EstadoCubilete(true, e.TirosRestantes, true));
+        Anuncio->Anunciar(QString::fromUtf8("Marque un dado para volver a tirar"));
+    }
+    anunciarTras_ = UltimoDadoQueTira();
+    struct Fin {
+        int& dado;
+        ~Fin() { dado = -1; }
+    } fin{anunciarTras_};
+    juego_->Tirar();
+}
 
 void tfQuintara::BitBtn6Click() { juego_->AbrirEleccion(); }
 
@@ -300,4 +322,9 @@ void tfQuintara::DadoCambiado(int dado, int cara) {
     const quintara::EstadoJuego& e = juego_->Estado;
     plataforma::Describir(Dado(dado), EstadoDado(cara, e.ValorDado[dado], e.TirarTodos == 1));
     plataforma::Describir(JUGAR, EstadoCubilete(e.NumJugadores >= 2, e.TirosRestantes));
+    if (dado != anunciarTras_ || cara == 0) return;
+    // The throw's last picture: said before any announcement of what it made.
+    std::array<int, quintara::kDados> caras{};
+    for (int d = 0; d < quintara::kDados; ++d) caras[d] = d == dado ? cara : e.ValorDado[d];
+    Anuncio->Anunciar(AnuncioTirada(caras));
 }

@@ -12,6 +12,7 @@
 #include "azar.h"
 #include "controles.h"
 #include "juego.h"
+#include "plataforma/controles/anunciador.h"
 #include "plataforma/controles/botones.h"
 #include "plataforma/controles/formulario.h"
 #include "plataforma/controles/imagen.h"
@@ -51,6 +52,9 @@ class tfQuintara : public plataforma::Formulario {
     QFrame* panel2Jugadores;
     QFrame* Panel3Jugadores;
     plataforma::MenuDibujado* PopupMenu1;
+    // Says to screen readers what came out of a throw and what the computer
+    // scored; nothing on screen.
+    plataforma::Anunciador* Anuncio;
 
     void NuevoJuegoClick();
     void BitBtn4Click();
@@ -84,7 +88,10 @@ class tfQuintara : public plataforma::Formulario {
     void CrearPlanilla();
     void CrearPanelesModo();
     void Conectar();
+    // The last die the coming throw throws, -1 when the press will not throw.
+    int UltimoDadoQueTira() const;
 
     quintara::Controles& controles_;
     std::unique_ptr<quintara::Juego> juego_;
+    int anunciarTras_ = -1;  // during a throw: the die whose picture completes it
 };

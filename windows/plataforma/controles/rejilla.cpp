@@ -10,7 +10,11 @@ namespace plataforma {
 ModeloCadenas::ModeloCadenas(int columnas, int filas, Lector lector, QObject* padre)
     : QAbstractTableModel(padre), columnas_(columnas), filas_(filas), lector_(std::move(lector)) {}
 
-void ModeloCadenas::Refrescar() { emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1)); }
+void ModeloCadenas::Refrescar() {
+    emit dataChanged(index(0, 0), index(filas_ - 1, columnas_ - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, columnas_ - 1);
+    emit headerDataChanged(Qt::Vertical, 0, filas_ - 1);
+}
 
 int ModeloCadenas::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_; }
 
@@ -22,6 +26,13 @@ QVariant ModeloCadenas::data(const QModelIndex& i, int rol) const {
     switch (rol) {
         case Qt::DisplayRole:
             return lector_(i.column(), i.row());
+        case Qt::AccessibleTextRole: {
+            if (EsFija(i)) return lector_(i.column(), i.row());
+            QStringList partes{lector_(i.column(), 0), lector_(0, i.row()),
+                               lector_(i.column(), i.row())};
+            partes.removeAll(QString());
+            return partes.join(QStringLiteral(", "));
+        }
         case Qt::ForegroundRole:
             return QBrush(Qt::black);  // headings are not greyed although they cannot be chosen
         case Qt::BackgroundRole:
@@ -32,6 +43,11 @@ QVariant ModeloCadenas::data(const QModelIndex& i, int rol) const {
         default:
             return {};
     }
+}
+
+QVariant ModeloCadenas::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
+    if (rol != Qt::DisplayRole && rol != Qt::AccessibleTextRole) return {};
+    return orientacion == Qt::Horizontal ? lector_(seccion, 0) : lector_(0, seccion);
 }
 
 Qt::ItemFlags ModeloCadenas::flags(const QModelIndex& i) const {

@@ -26,7 +26,11 @@ class ModeloCadenas : public QAbstractTableModel {
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
+    // A cell reads to screen readers with its headings: "Ana, Full, 35".
     QVariant data(const QModelIndex& i, int rol) const override;
+    // The headings Qt's own (hidden) headers stand for: the texts of the first
+    // row and the first column.
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override;
     Qt::ItemFlags flags(const QModelIndex& i) const override;
 
   private:

@@ -1,0 +1,20 @@
+// Words said once to screen readers without moving the keyboard focus: a
+// notification that shows itself anew with the words as its name, which is
+// what screen readers read out of a notification. It takes no room and draws
+// nothing.
+#pragma once
+
+#include <QWidget>
+
+namespace plataforma {
+
+class Anunciador : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Anunciador(QWidget* padre);
+
+    void Anunciar(const QString& texto);
+    QString Ultimo() const { return accessibleName(); }  // what it said last
+};
+
+}  // namespace plataforma
