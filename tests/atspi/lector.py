@@ -1,0 +1,194 @@
+"""What a screen reader reads of the running game, over AT-SPI: the game
+started with accessibility on in its data folder, its windows and controls
+found by role and name, their names, descriptions and states read, their
+actions done, and the notifications it shows heard as they come.
+
+Shared by arbol.py (the tree and a whole game through accessibility
+actions) and teclado.py (a whole game by keys). Every wait has a limit and
+fails with what was seen."""
+import os
+import subprocess
+import sys
+import time
+
+
+class Fallo(Exception):
+    pass
+
+
+def fallar(mensaje, arbol=None):
+    print("FAIL: " + mensaje, file=sys.stderr)
+    for linea in arbol or []:
+        print("  " + linea, file=sys.stderr)
+    raise Fallo(mensaje)
+
+
+class Juego:
+    """The game under a session bus that a caller has set up (dbus-run-session)
+    and a display in $DISPLAY: the accessibility bus started, then the game."""
+
+    def __init__(self, programa, carpeta):
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno)
+        import pyatspi  # after the bus is up: it connects on import
+        from gi.repository import GLib
+        self.pyatspi, self.glib = pyatspi, GLib
+        # An action that opens a message box is answered only once the box is
+        # closed: wait for an answer no longer than a player would.
+        pyatspi.setTimeout(1000, 15000)
+        self.anuncios = []  # what the notifications said, in order
+        self.enfocado = None  # the last object that told it took the focus
+        pyatspi.Registry.registerEventListener(self._mostrado, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._enfocado, "object:state-changed:focused")
+        self.app = self.esperar(self._aplicacion, "the game on the accessibility bus", 20)
+
+    def terminar(self):
+        # Terminated, not killed: the launcher then takes its bus daemon with it.
+        for proceso in (self.proceso, self.bus):
+            proceso.terminate()
+            try:
+                proceso.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                proceso.kill()
+                proceso.wait()
+
+    def _mostrado(self, evento):
+        try:
+            if evento.detail1 == 1 and evento.source.getRoleName() == "notification":
+                self.anuncios.append(evento.source.name)
+        except Exception:  # an object gone in between: nothing was shown
+            pass
+
+    def _enfocado(self, evento):
+        if evento.detail1 == 1:
+            self.enfocado = evento.source
+
+    def _aplicacion(self):
+        escritorio = self.pyatspi.Registry.getDesktop(0)
+        for i in range(escritorio.childCount):
+            app = escritorio.getChildAtIndex(i)
+            if app is not None and (app.name or "").lower() == "quintara":
+                return app
+        return None
+
+    def atender(self):
+        """Lets the events that came in be heard."""
+        contexto = self.glib.MainContext.default()
+        while contexto.iteration(False):
+            pass
+
+    def esperar(self, condicion, que, limite=10):
+        fin = time.monotonic() + limite
+        while time.monotonic() < fin:
+            if self.proceso.poll() is not None:
+                fallar("the game ended with status %d" % self.proceso.returncode)
+            self.atender()
+            try:
+                valor = condicion()
+            except Exception:  # the tree changed under the look-up
+                valor = None
+            if valor:
+                return valor
+            time.sleep(0.02)
+        fallar("waited %d s for %s" % (limite, que), self.arbol() if que else None)
+
+    # The tree.
+    def ventanas(self):
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+
+    def ventana(self, nombre=None, rol=None, empieza=None):
+        for v in self.ventanas():
+            if v is None or not self.estado(v, "showing"):
+                continue
+            if rol and v.getRoleName() != rol:
+                continue
+            if nombre is not None and v.name != nombre:
+                continue
+            if empieza is not None and not (v.name or "").startswith(empieza):
+                continue
+            return v
+        return None
+
+    def buscar(self, raiz, nombre, rol=None, profundidad=6):
+        if raiz is None or profundidad < 0:
+            return None
+        if raiz.name == nombre and (rol is None or raiz.getRoleName() == rol):
+            return raiz
+        for i in range(raiz.childCount):
+            hallado = self.buscar(raiz.getChildAtIndex(i), nombre, rol, profundidad - 1)
+            if hallado is not None:
+                return hallado
+        return None
+
+    def todos(self, raiz, rol, profundidad=6):
+        if raiz is None or profundidad < 0:
+            return []
+        hallados = [raiz] if raiz.getRoleName() == rol else []
+        for i in range(raiz.childCount):
+            hallados += self.todos(raiz.getChildAtIndex(i), rol, profundidad - 1)
+        return hallados
+
+    def estado(self, nodo, nombre):
+        return nodo.getState().contains(getattr(self.pyatspi, "STATE_" + nombre.upper()))
+
+    def arbol(self, nodo=None, nivel=0, salida=None):
+        salida = [] if salida is None else salida
+        nodo = self.app if nodo is None else nodo
+        if nodo is None or nivel > 6:
+            return salida
+        descripcion = nodo.description or ""
+        salida.append("%s%s '%s'%s" % ("  " * nivel, nodo.getRoleName(), nodo.name or "",
+                                        " (%s)" % descripcion if descripcion else ""))
+        if nodo.getRoleName() != "table":
+            for i in range(nodo.childCount):
+                self.arbol(nodo.getChildAtIndex(i), nivel + 1, salida)
+        return salida
+
+    # Actions.
+    def acciones(self, nodo):
+        try:
+            accion = nodo.queryAction()
+        except NotImplementedError:
+            return []
+        return [accion.getName(i) for i in range(accion.nActions)]
+
+    def hacer(self, nodo, nombre="Press"):
+        accion = nodo.queryAction()
+        for i in range(accion.nActions):
+            if accion.getName(i) == nombre:
+                return self.sin_esperar(lambda: accion.doAction(i))
+        fallar("'%s' offers no %s; it offers %s" % (nodo.name, nombre, self.acciones(nodo)))
+
+    def sin_esperar(self, llamada):
+        """An action whose answer comes only once the message box it opened is
+        closed (Qt 6.4 answers after the action): AT-SPI gives up waiting, as
+        a screen reader does, and the box is there to be read."""
+        try:
+            return llamada()
+        except self.glib.GError as error:
+            if "Did not receive a reply" not in str(error):
+                raise
+            return None
+
+    def combinacion(self, nodo, nombre="Press"):
+        accion = nodo.queryAction()
+        for i in range(accion.nActions):
+            if accion.getName(i) == nombre:
+                return accion.getKeyBinding(i)
+        return None
+
+    def texto(self, nodo):
+        texto = nodo.queryText()
+        return texto.getText(0, texto.characterCount)
+
+    def foco(self, raiz):
+        if raiz is None:
+            return None
+        if self.estado(raiz, "focused"):
+            return raiz
+        for i in range(raiz.childCount):
+            hallado = self.foco(raiz.getChildAtIndex(i))
+            if hallado is not None:
+                return hallado
+        return None
