@@ -110,6 +110,18 @@ void TfOpciones::MarcarOpcion(int fila, bool marcada) {
     grupo_->setExclusive(true);
 }
 
+void TfOpciones::showEvent(QShowEvent* evento) {
+    // Tab never stops on an option of the set while none is checked: the
+    // keyboard starts on the first open one, and on the row chosen in advance
+    // once there is one (MarcarOpcion).
+    for (QAbstractButton* opcion : grupo_->buttons()) {
+        if (!opcion->isEnabled()) continue;
+        opcion->setFocus();
+        break;
+    }
+    Formulario::showEvent(evento);
+}
+
 bool TfOpciones::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(juego_); }
 
 void TfOpciones::MostrarEleccion() {

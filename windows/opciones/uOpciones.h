@@ -43,6 +43,7 @@ class TfOpciones : public plataforma::Formulario {
 
   protected:
     bool AceptaCierre() const override { return false; }  // leaves only by its buttons
+    void showEvent(QShowEvent* evento) override;
 
   private:
     void CrearOpciones();
