@@ -264,6 +264,9 @@ void TstAccesible::VentanasSonMarcoYDialogos() {
                                                       &m.app->fOpciones(), &m.app->fGanador()})
         QVERIFY2(Interfaz(v)->role() == QAccessible::Dialog, qPrintable(v->objectName()));
     QCOMPARE(Nombre(&m.app->fOpciones()), QStringLiteral("Que desea Hacer?"));
+    // The table's panels are no windows.
+    QCOMPARE(Interfaz(m.p().Panel1)->role(), QAccessible::Pane);
+    QCOMPARE(Interfaz(m.p().panel2Jugadores)->role(), QAccessible::Pane);
 }
 
 void TstAccesible::CadaTeclaEsLaCombinacionDeSuControl_data() {

@@ -9,6 +9,7 @@
 #include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
+#include "plataforma/escritorio/envoltura_accesible.h"
 #include "principal/descripciones.h"
 #include "principal/menu_ayuda.h"
 #include "version.h"
@@ -31,6 +32,7 @@ struct TextoPanel {
 // A mode panel: three centred lines over the sheet columns of empty seats.
 QFrame* CrearPanelModo(QWidget* padre, const Diseno& d, std::array<TextoPanel, 3> lineas) {
     auto* panel = Crear<QFrame>(padre, d);
+    plataforma::FijarRol(panel, QAccessible::Pane);
     panel->setFrameShape(QFrame::NoFrame);
     panel->setAutoFillBackground(true);
     auto* columna = new QVBoxLayout(panel);
@@ -108,6 +110,8 @@ void tfQuintara::CrearMesa() {
     Panel1 =
         Crear<QFrame>(this, {.nombre = "Panel1", .lugar = {8, 40, 251, 210}, .accesible = "Mesa"});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // Qt tells a frame as a window would be told; it is a panel of the table.
+    plataforma::FijarRol(Panel1, QAccessible::Pane);
     Image1 = Crear<Imagen>(
         Panel1,
         {"Image1", {1, 1, 249, 208}, nullptr, {}, Qt::ArrowCursor, arte::imagen::pano, "Paño"});

@@ -1,5 +1,7 @@
 #include "plataforma/controles/anunciador.h"
 
+#include <QEvent>
+
 #include "plataforma/escritorio/envoltura_accesible.h"
 
 namespace plataforma {
@@ -11,6 +13,12 @@ Anunciador::Anunciador(QWidget* padre) : QWidget(padre) {
     setFocusPolicy(Qt::NoFocus);
     FijarRol(this, QAccessible::Notification);
     hide();
+    window()->installEventFilter(this);
+}
+
+bool Anunciador::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == window() && evento->type() == QEvent::Hide) hide();
+    return false;
 }
 
 void Anunciador::Anunciar(const QString& texto) {

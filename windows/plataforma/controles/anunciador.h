@@ -15,6 +15,11 @@ class Anunciador : public QWidget {
 
     void Anunciar(const QString& texto);
     QString Ultimo() const { return accessibleName(); }  // what it said last
+
+  protected:
+    // Its window shown again would show it again, and screen readers would
+    // say its words once more: it hides with its window.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 }  // namespace plataforma
