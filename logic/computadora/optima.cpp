@@ -4,6 +4,7 @@
 #include <array>
 
 #include "computadora/manos.h"
+#include "computadora/turno.h"
 
 namespace quintara {
 
@@ -13,28 +14,6 @@ constexpr int kConjuntos = 1 << kFilasAnotables;
 constexpr int kCodigos = 2;  // the turn's code five of a kind or not
 // Rerolling must beat scoring by more than the table's float rounding.
 constexpr double kMargen = 1e-4;
-
-// Only then can a five of a kind from an earlier throw of the turn still pay.
-constexpr bool DobleEnJuego(std::uint16_t usadas) {
-    return FilaUsada(usadas, kQuintara.fila) && !FilaUsada(usadas, kQuintaraDoble.fila);
-}
-
-// The position a throw into `mano` leaves, with what it records as the game
-// records it; `quintaraAntes`: the turn's code was five of a kind before it.
-PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, const Mano& mano, bool quintaraAntes,
-                        const ReglaJugada* hecha) {
-    PosicionTurno p;
-    p.filasUsadas = usadas;
-    p.tirosRestantes = tiros;
-    p.dados = mano.valores;
-    p.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
-    if (hecha && SeRegistra(*hecha, FilaUsada(usadas, hecha->fila))) {
-        const bool servida = tiros == 2;
-        p.tipoJugada = CodigoDe(*hecha, servida);
-        p.puntosJugada = PuntosDe(*hecha, servida);
-    }
-    return p;
-}
 
 }  // namespace
 
@@ -68,42 +47,20 @@ TablaOptima::Eleccion TablaOptima::AnotarAhora(const PosicionTurno& p) const {
     return mejor;
 }
 
-// One set of used rows. w[q][mano]: the value of a hand of five just thrown,
-// or the expectation of throwing the missing dice to a smaller hand; by
-// levels of throws left after the throw, 0 first.
+// One set of used rows: a row is worth its points and the rest of the game.
 void TablaOptima::Construir(std::uint16_t usadas) {
-    const Manos& manos = Manos::Todas();
-    static const std::array<const ReglaJugada*, Manos::kTotal> hechas = [&] {
-        std::array<const ReglaJugada*, Manos::kTotal> h{};
-        for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m)
-            h[m] = CombinacionDe(manos[m].valores);
-        return h;
-    }();
-    const int codigos = DobleEnJuego(usadas) ? kCodigos : 1;
-    std::array<std::array<double, Manos::kTotal>, kCodigos> w{}, siguiente{};
-    for (int tiros = 0; tiros <= 2; ++tiros) {
-        for (int q = 0; q < codigos; ++q) {
-            for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                const PosicionTurno p = TrasTirar(usadas, tiros, manos[m], q == 1, hechas[m]);
-                double mejor = AnotarAhora(p).valor;
-                if (tiros > 0)
-                    for (int parte : manos[m].partes)
-                        mejor = std::max(mejor, siguiente[PagaQuintaraDoble(p)][parte]);
-                w[q][m] = mejor;
-            }
-            // Throwing n dice is throwing one, then n - 1.
-            for (int m = Manos::kMenosDeCinco - 1; m >= 0; --m) {
-                double suma = 0;
-                for (int cara = 1; cara <= 6; ++cara) suma += w[q][manos[m].conOtroDado[cara]];
-                w[q][m] = suma / 6;
-            }
-            if (tiros < 2)
-                for (int m = 0; m < Manos::kMenosDeCinco; ++m)
-                    esperanza_[Lugar(usadas, tiros, q == 1, m)] = static_cast<float>(w[q][m]);
-        }
-        siguiente = w;
-    }
-    restante_[usadas] = w[0][0];  // hand 0 holds no dice: the turn's first throw
+    const FichaTurno ficha(usadas);
+    Hojas hojas;
+    for (int fila : ficha.Abiertas())
+        for (int puntos : ficha.Puntos(fila))
+            hojas(fila, puntos) = puntos + restante_[ConFila(usadas, fila)];
+    const ValoresTurno valores(ficha, hojas, 3);
+    for (int tiros = 0; tiros < 2; ++tiros)
+        for (int q = 0; q < ficha.Codigos(); ++q)
+            for (int m = 0; m < Manos::kMenosDeCinco; ++m)
+                esperanza_[Lugar(usadas, tiros, q == 1, m)] =
+                    static_cast<float>(valores.Esperanza(tiros, q == 1, m));
+    restante_[usadas] = valores.AlEmpezar();
 }
 
 TablaOptima::Eleccion TablaOptima::Evaluar(const PosicionTurno& p) const {
@@ -117,14 +74,7 @@ TablaOptima::Eleccion TablaOptima::Evaluar(const PosicionTurno& p) const {
             esperanza_[Lugar(p.filasUsadas, p.tirosRestantes - 1, PagaQuintaraDoble(p), parte)];
         if (valor > mejor.valor + (guardar < 0 ? kMargen : 0)) mejor.valor = valor, guardar = parte;
     }
-    if (guardar < 0) return mejor;
-    mejor.decision = {};
-    Veces quedan = manos[guardar].veces;
-    for (int dado = 0; dado < kDados; ++dado) {
-        auto& n = quedan[p.dados[dado]];
-        mejor.decision.tirar[dado] = n == 0;
-        if (n > 0) n -= 1;
-    }
+    if (guardar >= 0) mejor.decision = {TirarParaGuardar(p.dados, manos[guardar].veces), 0};
     return mejor;
 }
 
