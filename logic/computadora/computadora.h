@@ -28,6 +28,7 @@ constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
 constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
     return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
 }
+inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
 
 // After a throw: the dice to throw again, or, when none, the row to score now.
 struct Decision {

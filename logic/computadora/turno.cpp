@@ -6,8 +6,6 @@ namespace quintara {
 
 namespace {
 
-constexpr int kManosDeCinco = Manos::kTotal - Manos::kMenosDeCinco;
-
 // The combination each hand of five dice makes, whatever the sheet says.
 const ReglaJugada* HechaPor(int mano) {
     static const std::array<const ReglaJugada*, Manos::kTotal> hechas = [] {
@@ -49,24 +47,37 @@ std::array<bool, kDados> TirarParaGuardar(const std::array<std::uint8_t, kDados>
     return tirar;
 }
 
+int PuntosMaximos(int fila) {
+    // Every row is open with no row used, but Quintara Doble only pays once
+    // Quintara is used.
+    static const std::array<int, kFilasAnotables + 1> maximos = [] {
+        std::array<int, kFilasAnotables + 1> m{};
+        for (const std::uint16_t usadas : {std::uint16_t{0}, ConFila(0, kQuintara.fila)}) {
+            const FichaTurno ficha(usadas);
+            for (int f : ficha.Abiertas()) m[f] = std::max(m[f], ficha.Puntos(f).back());
+        }
+        return m;
+    }();
+    return maximos[fila];
+}
+
 FichaTurno::FichaTurno(std::uint16_t usadas)
-    : usadas_(usadas),
-      codigos_(DobleEnJuego(usadas) ? 2 : 1),
-      estados_(static_cast<std::size_t>(3 * 2 * kManosDeCinco)) {
+    : usadas_(usadas), codigos_(DobleEnJuego(usadas) ? 2 : 1) {
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         if (!FilaUsada(usadas, fila)) abiertas_.push_back(fila);
+    estados_.resize(Lugar(3, 0, Manos::kMenosDeCinco));
     std::array<std::array<bool, Hojas::kPuntosFila + 1>, kFilasAnotables + 1> vistos{};
     for (int tiros = 0; tiros <= 2; ++tiros) {
         for (int q = 0; q < codigos_; ++q) {
             for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
                 const PosicionTurno p = TrasTirar(usadas, tiros, m, q == 1);
-                Estado& e = estados_[Lugar(tiros, q, m)];
-                e.pagaDoble = PagaQuintaraDoble(p);
+                std::uint8_t* e = &estados_[Lugar(tiros, q, m)];
                 for (std::size_t a = 0; a < abiertas_.size(); ++a) {
                     const int puntos = PuntosSiAnota(p, abiertas_[a]);
-                    e.puntos[a] = static_cast<std::uint8_t>(puntos);
+                    e[a] = static_cast<std::uint8_t>(puntos);
                     vistos[abiertas_[a]][puntos] = true;
                 }
+                e[abiertas_.size()] = PagaQuintaraDoble(p);
             }
         }
     }
@@ -75,30 +86,101 @@ FichaTurno::FichaTurno(std::uint16_t usadas)
             if (vistos[fila][puntos]) puntos_[fila].push_back(puntos);
 }
 
+std::size_t FichaTurno::Bytes() const {
+    std::size_t bytes = sizeof(*this) + estados_.capacity() + abiertas_.capacity() * sizeof(int);
+    for (const auto& puntos : puntos_) bytes += puntos.capacity() * sizeof(int);
+    return bytes;
+}
+
+Fichas::Fichas(std::stop_token parar) {
+    fichas_.reserve(std::size_t{kTodasUsadas} + 1);
+    for (int usadas = 0; usadas <= kTodasUsadas; ++usadas) {
+        if (parar.stop_requested()) return;
+        fichas_.emplace_back(static_cast<std::uint16_t>(usadas));
+    }
+}
+
+std::size_t Fichas::Bytes() const {
+    std::size_t bytes = 0;
+    for (const FichaTurno& ficha : fichas_) bytes += ficha.Bytes();
+    return bytes;
+}
+
+namespace {
+
+// The hands as the expectations walk them, laid out flat: for every hand of
+// fewer than five dice, the hands with one die more; for every hand, those
+// with one die less.
+struct Recorrido {
+    std::array<std::array<std::int16_t, 6>, Manos::kMenosDeCinco> conOtro{};
+    std::array<std::uint16_t, Manos::kTotal + 1> inicioSinUno{};
+    std::vector<std::int16_t> sinUno;
+
+    static const Recorrido& Unico() {
+        static const Recorrido recorrido;
+        return recorrido;
+    }
+
+  private:
+    Recorrido() {
+        const Manos& manos = Manos::Todas();
+        for (int m = 0; m < Manos::kTotal; ++m) {
+            if (m < Manos::kMenosDeCinco)
+                for (int cara = 1; cara <= 6; ++cara)
+                    conOtro[m][cara - 1] = static_cast<std::int16_t>(manos[m].conOtroDado[cara]);
+            for (int menos : manos[m].sinUnDado) sinUno.push_back(static_cast<std::int16_t>(menos));
+            inicioSinUno[m + 1] = static_cast<std::uint16_t>(sinUno.size());
+        }
+    }
+};
+
+// Element h: the best of `esperanza` over hand h and every hand inside it,
+// from the smallest hands up.
+void MejorParte(const std::array<double, Manos::kMenosDeCinco>& esperanza,
+                std::array<double, Manos::kMenosDeCinco>& mejor) {
+    const Recorrido& r = Recorrido::Unico();
+    for (int h = 0; h < Manos::kMenosDeCinco; ++h) {
+        double m = esperanza[h];
+        for (int i = r.inicioSinUno[h]; i < r.inicioSinUno[h + 1]; ++i)
+            m = std::max(m, mejor[r.sinUno[i]]);
+        mejor[h] = m;
+    }
+}
+
+}  // namespace
+
 // By levels of throws left after the throw, 0 first. w[q][mano]: the value of
 // a hand of five just thrown, or the expectation of throwing the missing dice
 // of a smaller hand.
 ValoresTurno::ValoresTurno(const FichaTurno& ficha, const Hojas& hojas, int niveles) {
-    const Manos& manos = Manos::Todas();
-    const auto& abiertas = ficha.Abiertas();
-    const int filas = static_cast<int>(abiertas.size());
+    const Recorrido& r = Recorrido::Unico();
+    std::array<const double*, kFilasAnotables> filas{};  // each open row's leaves
+    const int abiertas = static_cast<int>(ficha.Abiertas().size());
+    for (int a = 0; a < abiertas; ++a) filas[a] = hojas.Fila(ficha.Abiertas()[a]);
     std::array<std::array<double, Manos::kTotal>, 2> w{};
+    // guardar[c][mano]: the best hand to keep within `mano` (fewer than five
+    // dice), by the next throw's expectations with code c.
+    std::array<std::array<double, Manos::kMenosDeCinco>, 2> guardar{};
     for (int tiros = 0; tiros < niveles; ++tiros) {
+        if (tiros > 0)
+            for (int c = 0; c < ficha.Codigos(); ++c)
+                MejorParte(esperanza_[tiros - 1][c], guardar[c]);
         for (int q = 0; q < ficha.Codigos(); ++q) {
             for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                double mejor = filas == 0 ? 0 : -1e300;
-                for (int a = 0; a < filas; ++a)
-                    mejor = std::max(mejor, hojas(abiertas[a], ficha.PuntosDe(tiros, q, m, a)));
-                if (tiros > 0) {
-                    const auto& siguiente = esperanza_[tiros - 1][ficha.PagaDoble(tiros, q, m)];
-                    for (int parte : manos[m].partes) mejor = std::max(mejor, siguiente[parte]);
+                const FichaTurno::Estado e = ficha.Tras(tiros, q, m);
+                double mejor = abiertas == 0 ? 0 : -1e300;
+                for (int a = 0; a < abiertas; ++a) mejor = std::max(mejor, filas[a][e.puntos[a]]);
+                if (tiros > 0) {  // the dice kept are a part of the five, at least one left out
+                    const auto& mejorParte = guardar[e.pagaDoble];
+                    for (int i = r.inicioSinUno[m]; i < r.inicioSinUno[m + 1]; ++i)
+                        mejor = std::max(mejor, mejorParte[r.sinUno[i]]);
                 }
                 w[q][m] = mejor;
             }
             // Throwing n dice is throwing one, then n - 1.
             for (int m = Manos::kMenosDeCinco - 1; m >= 0; --m) {
                 double suma = 0;
-                for (int cara = 1; cara <= 6; ++cara) suma += w[q][manos[m].conOtroDado[cara]];
+                for (int hijo : r.conOtro[m]) suma += w[q][hijo];
                 w[q][m] = suma / 6;
             }
             std::copy_n(w[q].begin(), Manos::kMenosDeCinco, esperanza_[tiros][q].begin());

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "computadora/computadora.h"
@@ -31,6 +32,9 @@ PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, int mano, bool quintara
 std::array<bool, kDados> TirarParaGuardar(const std::array<std::uint8_t, kDados>& dados,
                                           const Veces& guardar);
 
+// The most `fila` can ever be written with, in any turn of a game.
+int PuntosMaximos(int fila);
+
 // What writing `puntos` in `fila` at the end of the turn is worth, for the
 // pairs the caller filled in (those FichaTurno::Puntos lists).
 class Hojas {
@@ -38,6 +42,7 @@ class Hojas {
     static constexpr int kPuntosFila = kQuintaraDoble.puntos;  // no row pays more
     double& operator()(int fila, int puntos) { return valor_[fila][puntos]; }
     double operator()(int fila, int puntos) const { return valor_[fila][puntos]; }
+    const double* Fila(int fila) const { return valor_[fila].data(); }  // by points
 
   private:
     std::array<std::array<double, kPuntosFila + 1>, kFilasAnotables + 1> valor_;
@@ -55,31 +60,48 @@ class FichaTurno {
     // Every number of points `fila` can be written with, ascending.
     const std::vector<int>& Puntos(int fila) const { return puntos_[fila]; }
     int Codigos() const { return codigos_; }  // 2 while five of a kind can pay, else 1
+    std::size_t Bytes() const;                // what it holds
 
-    // `mano` a hand of five dice, `abierta` an index into Abiertas().
-    int PuntosDe(int tiros, int quintara, int mano, int abierta) const {
-        return estados_[Lugar(tiros, quintara, mano)].puntos[abierta];
-    }
-    bool PagaDoble(int tiros, int quintara, int mano) const {
-        return estados_[Lugar(tiros, quintara, mano)].pagaDoble;
+    // A hand of five dice just thrown, with `tiros` throws left after it: the
+    // points of each open row, by index into Abiertas(), and whether the
+    // turn's code is then five of a kind that pays the double.
+    struct Estado {
+        const std::uint8_t* puntos;
+        bool pagaDoble;
+    };
+    Estado Tras(int tiros, int quintara, int mano) const {
+        const std::uint8_t* e = &estados_[Lugar(tiros, quintara, mano)];
+        return {e, e[abiertas_.size()] != 0};
     }
 
   private:
-    struct Estado {
-        std::array<std::uint8_t, kFilasAnotables> puntos{};
-        bool pagaDoble = false;
-    };
-    static std::size_t Lugar(int tiros, int quintara, int mano) {
-        return (static_cast<std::size_t>(tiros) * 2 + quintara) *
-                   (Manos::kTotal - Manos::kMenosDeCinco) +
-               static_cast<std::size_t>(mano - Manos::kMenosDeCinco);
+    std::size_t Lugar(int tiros, int quintara, int mano) const {
+        return ((static_cast<std::size_t>(tiros) * codigos_ + quintara) *
+                    (Manos::kTotal - Manos::kMenosDeCinco) +
+                static_cast<std::size_t>(mano - Manos::kMenosDeCinco)) *
+               (abiertas_.size() + 1);
     }
 
     std::uint16_t usadas_;
     std::vector<int> abiertas_;
     std::array<std::vector<int>, kFilasAnotables + 1> puntos_;
     int codigos_;
-    std::vector<Estado> estados_;
+    std::vector<std::uint8_t> estados_;  // the states one after the other
+};
+
+// Every set's FichaTurno, for a seat that looks a turn ahead.
+class Fichas {
+  public:
+    // About 0.1 s on one core. A stop requested on `parar` ends the work early,
+    // leaving them incomplete.
+    explicit Fichas(std::stop_token parar = {});
+
+    bool Completas() const { return fichas_.size() == std::size_t{kTodasUsadas} + 1; }
+    const FichaTurno& operator[](std::uint16_t usadas) const { return fichas_[usadas]; }
+    std::size_t Bytes() const;  // what they hold
+
+  private:
+    std::vector<FichaTurno> fichas_;
 };
 
 // The expectations of a turn's throws: for every hand of fewer than five dice
