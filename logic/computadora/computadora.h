@@ -12,13 +12,26 @@ namespace quintara {
 
 class Juego;
 
-// A turn as the seat in play sees it: its own rows and the dice.
+// Every seat's sheet, as the winner rule reads it: the highest total wins and
+// an equal total goes to the earlier seat. Each seat has a turn left for every
+// row it has left open, and the seats play in order after the seat in play.
+struct Marcador {
+    int jugadores = 0;  // 2..4; 0: the seat's sheet alone, a solitaire game
+    int asiento = 0;    // 1..jugadores: the seat in play
+    std::array<std::uint16_t, kAsientos> filasUsadas{};  // seat 1 at [0], as PosicionTurno's
+    std::array<int, kAsientos> totales{};                // as the game adds them up
+    friend bool operator==(const Marcador&, const Marcador&) = default;
+};
+
+// A turn as the seat in play sees it: its own rows, the dice, and the table.
 struct PosicionTurno {
     std::uint16_t filasUsadas = 0;  // bit (fila - 1) for each row 1..11 already used
     int tirosRestantes = 3;         // 3 before the turn's first throw
     std::array<std::uint8_t, kDados> dados{};
     std::uint8_t tipoJugada = kSinJugada;
     std::int32_t puntosJugada = 0;
+    Marcador marcador;
+    friend bool operator==(const PosicionTurno&, const PosicionTurno&) = default;
 };
 
 // A set of used rows as PosicionTurno keeps it: bit (fila - 1) for row fila.
