@@ -79,9 +79,16 @@ bool JuegaLaComputadora(const Juego& juego) {
            juego.Estado.Computadora[asiento - 1] == 1;
 }
 
+bool HayPaso(const Juego& juego, bool eleccionAbierta) {
+    return JuegaLaComputadora(juego) &&
+           (eleccionAbierta || FilasUsadas(juego, juego.BuscarAsiento(0)) != kTodasUsadas);
+}
+
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada) {
     const PosicionTurno p = PosicionDe(juego);
+    if (p.filasUsadas == kTodasUsadas)
+        return eleccionAbierta ? Paso{Accion::Seguir} : Paso{Accion::Ninguna};
     if (p.tirosRestantes == 3) return {Accion::Tirar};
     const Decision d = estrategia.Decidir(p);
     if (eleccionAbierta) {

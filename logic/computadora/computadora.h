@@ -79,6 +79,11 @@ PosicionTurno PosicionDe(const Juego& juego);  // of the current player
 // does, is one the computer plays.
 bool JuegaLaComputadora(const Juego& juego);
 
+// SiguientePaso has a step for the current player: the computer plays the seat
+// and it has a row left to write, or its scoring dialog is up and must be left.
+// Rows typed on the sheet can fill them all; then it waits for the players.
+bool HayPaso(const Juego& juego, bool eleccionAbierta);
+
 enum class Accion { Ninguna, MarcarDado, Tirar, AnotarPuntaje, ElegirOpcion, Seguir };
 struct Paso {
     Accion accion = Accion::Ninguna;
@@ -87,6 +92,8 @@ struct Paso {
 
 // The next single operation of the current player's turn. `eleccionAbierta`:
 // the scoring dialog is up; `filaMarcada`: its checked option, 0 for none.
+// With no row left open to it: Ninguna, or, with the dialog up, "&Seguir"
+// with nothing checked, which only the dialog's "&Volver" can follow.
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada);
 
