@@ -107,7 +107,8 @@ EstrategiaGanadora::EstrategiaGanadora(const TablaOptima& optima,
                                        const Fichas& fichas)
     : optima_(optima), distribuciones_(distribuciones), fichas_(fichas) {}
 
-Hojas EstrategiaGanadora::Valorar(const FichaTurno& ficha, const std::vector<double>& ganar) const {
+Hojas EstrategiaGanadora::HojasDelTurno(const FichaTurno& ficha,
+                                        const std::vector<double>& ganar) const {
     Futuros futuro(optima_, distribuciones_, ganar);
     // With two rows left or fewer the rest has no choice that matters: the
     // last turn has one row, and any way of playing it for that row gives
@@ -123,21 +124,39 @@ Hojas EstrategiaGanadora::Valorar(const FichaTurno& ficha, const std::vector<dou
     return hojas;
 }
 
+std::shared_ptr<const EstrategiaGanadora::Turno> EstrategiaGanadora::Valorar(
+    const PosicionTurno& p) const {
+    {
+        const std::lock_guard<std::mutex> cerrado(mutex_);
+        if (ultimo_ && ultimo_->filasUsadas == p.filasUsadas && ultimo_->marcador == p.marcador)
+            return ultimo_;
+    }
+    const FichaTurno& ficha = fichas_[p.filasUsadas];
+    auto turno = std::make_shared<Turno>();
+    turno->filasUsadas = p.filasUsadas;
+    turno->marcador = p.marcador;
+    turno->ganar = ChancePorTotal(p, ficha, distribuciones_);
+    if (!Decidido(turno->ganar))
+        turno->hojas = std::make_unique<Hojas>(HojasDelTurno(ficha, turno->ganar));
+    const std::lock_guard<std::mutex> cerrado(mutex_);
+    return ultimo_ = std::move(turno);
+}
+
 Decision EstrategiaGanadora::Decidir(const PosicionTurno& p) const {
     if (!EnPartida(p.marcador) || p.filasUsadas == kTodasUsadas) return optima_.Mejor(p);
+    const auto turno = Valorar(p);
+    if (!turno->hojas) return optima_.Mejor(p);
     const FichaTurno& ficha = fichas_[p.filasUsadas];
-    const std::vector<double> ganar = ChancePorTotal(p, ficha, distribuciones_);
-    if (Decidido(ganar)) return optima_.Mejor(p);
-    const Hojas hojas = Valorar(ficha, ganar);
+    const Hojas& hojas = *turno->hojas;
     return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).decision;
 }
 
 double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p) const {
     if (!EnPartida(p.marcador)) return 1;
+    const auto turno = Valorar(p);
+    if (!turno->hojas) return turno->ganar.front();
     const FichaTurno& ficha = fichas_[p.filasUsadas];
-    const std::vector<double> ganar = ChancePorTotal(p, ficha, distribuciones_);
-    if (Decidido(ganar)) return ganar.front();
-    const Hojas hojas = Valorar(ficha, ganar);
+    const Hojas& hojas = *turno->hojas;
     if (p.tirosRestantes == 3) return ValoresTurno(ficha, hojas, 3).AlEmpezar();
     return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).valor;
 }

@@ -15,6 +15,8 @@
 // Ties in the chance of winning go to the choice worth more points.
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "computadora/distribuciones.h"
@@ -42,13 +44,24 @@ class EstrategiaGanadora : public Estrategia {
     double ChanceDeGanar(const PosicionTurno& posicion) const;
 
   private:
-    // What writing each row now is worth; ganar[k]: the chance of winning with
-    // k more points.
-    Hojas Valorar(const FichaTurno& ficha, const std::vector<double>& ganar) const;
+    // What the turn's choices lean on, the same at every throw of one turn:
+    // the chance of winning with each number of points more (ganar), and what
+    // writing each row is worth (none when the game is decided).
+    struct Turno {
+        std::uint16_t filasUsadas;
+        Marcador marcador;
+        std::vector<double> ganar;
+        std::unique_ptr<const Hojas> hojas;
+    };
+    std::shared_ptr<const Turno> Valorar(const PosicionTurno& posicion) const;
+    Hojas HojasDelTurno(const FichaTurno& ficha, const std::vector<double>& ganar) const;
 
     const TablaOptima& optima_;
     const TablaDistribuciones& distribuciones_;
     const Fichas& fichas_;
+    // The last turn worked out: a turn asks again at each of its throws.
+    mutable std::mutex mutex_;
+    mutable std::shared_ptr<const Turno> ultimo_;
 };
 
 }  // namespace quintara
