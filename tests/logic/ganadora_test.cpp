@@ -37,7 +37,55 @@ struct Tablas {
     }
 };
 
-using Dados = std::array<int, kDados>;  // faces 1..6, ascending
+using Dados = std::array<int, kDados>;    // faces 1..6, ascending
+using Tirada = std::pair<Dados, double>;  // the dice after a throw, and its chance
+
+// Every outcome of throwing the dice missing beside those kept: the new faces
+// ascending, each with its chance (the orders that give it, over 6^n); worked
+// out once for each hand kept.
+const std::vector<Tirada>& Tiradas(const std::vector<int>& guardados) {
+    static std::map<std::vector<int>, std::vector<Tirada>> sabidas;
+    auto [donde, nueva] = sabidas.try_emplace(guardados);
+    if (!nueva) return donde->second;
+    std::vector<int> dados = guardados;
+    std::function<void(int)> seguir = [&](int desde) {
+        if (dados.size() == kDados) {
+            std::array<int, 7> veces{};
+            for (std::size_t i = guardados.size(); i < dados.size(); ++i) veces[dados[i]] += 1;
+            double chance = 1;
+            for (int i = 1; i <= kDados - static_cast<int>(guardados.size()); ++i)
+                chance *= i / 6.0;
+            for (int v : veces)
+                for (int i = 2; i <= v; ++i) chance /= i;
+            Dados d{};
+            std::ranges::copy(dados, d.begin());
+            std::ranges::sort(d);
+            return donde->second.push_back({d, chance});
+        }
+        for (int cara = desde; cara <= 6; ++cara) {
+            dados.push_back(cara);
+            seguir(cara);
+            dados.pop_back();
+        }
+    };
+    seguir(1);
+    return donde->second;
+}
+
+// Every hand one can keep out of five dice to throw the others again, once each.
+const std::vector<std::vector<int>>& Guardables(const Dados& dados) {
+    static std::map<Dados, std::vector<std::vector<int>>> sabidas;
+    auto [donde, nueva] = sabidas.try_emplace(dados);
+    if (!nueva) return donde->second;
+    std::set<std::vector<int>> vistas;
+    for (int mascara = 0; mascara < (1 << kDados) - 1; ++mascara) {
+        std::vector<int> guardados;
+        for (int d = 0; d < kDados; ++d)
+            if (mascara >> d & 1) guardados.push_back(dados[d]);
+        if (vistas.insert(guardados).second) donde->second.push_back(guardados);
+    }
+    return donde->second;
+}
 
 // A turn worked out by brute force, for a seat whose open rows are number rows
 // and Quintara Doble, with Quintara and every other row used: nothing but five
@@ -52,7 +100,7 @@ class TurnoEnumerado {
     // The best play's worth before the first throw.
     double AlEmpezar() {
         double valor = 0;
-        Tiradas({}, [&](const Dados& d, double chance) { valor += chance * Tras(2, d, false); });
+        for (const auto& [d, chance] : Tiradas({})) valor += chance * Tras(2, d, false);
         return valor;
     }
 
@@ -69,16 +117,10 @@ class TurnoEnumerado {
             mejor = std::max(mejor, hoja_(fila, puntos));
         }
         if (tiros > 0) {
-            std::set<std::vector<int>> probadas;
-            for (int mascara = 0; mascara < (1 << kDados) - 1; ++mascara) {
-                std::vector<int> guardados;
-                for (int d = 0; d < kDados; ++d)
-                    if (mascara >> d & 1) guardados.push_back(dados[d]);
-                if (!probadas.insert(guardados).second) continue;
+            for (const auto& guardados : Guardables(dados)) {
                 double valor = 0;
-                Tiradas(guardados, [&](const Dados& d, double chance) {
+                for (const auto& [d, chance] : Tiradas(guardados))
                     valor += chance * Tras(tiros - 1, d, quintara);
-                });
                 mejor = std::max(mejor, valor);
             }
         }
@@ -90,33 +132,6 @@ class TurnoEnumerado {
         int clave = 0;
         for (int cara : dados) clave = clave * 6 + cara - 1;
         return clave;
-    }
-
-    // Every outcome of throwing the dice missing beside those kept: the new
-    // faces ascending, each with its chance (the orders that give it, over 6^n).
-    static void Tiradas(std::vector<int> dados,
-                        const std::function<void(const Dados&, double)>& cada) {
-        const std::size_t guardados = dados.size();
-        std::function<void(int)> seguir = [&](int desde) {
-            if (dados.size() == kDados) {
-                std::array<int, 7> veces{};
-                for (std::size_t i = guardados; i < dados.size(); ++i) veces[dados[i]] += 1;
-                double chance = 1;
-                for (int i = 1; i <= kDados - static_cast<int>(guardados); ++i) chance *= i / 6.0;
-                for (int v : veces)
-                    for (int i = 2; i <= v; ++i) chance /= i;
-                Dados d{};
-                std::ranges::copy(dados, d.begin());
-                std::ranges::sort(d);
-                return cada(d, chance);
-            }
-            for (int cara = desde; cara <= 6; ++cara) {
-                dados.push_back(cara);
-                seguir(cara);
-                dados.pop_back();
-            }
-        };
-        seguir(1);
     }
 
     std::vector<int> abiertas_;
