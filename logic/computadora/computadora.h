@@ -41,6 +41,7 @@ constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
     return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
 }
 inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
+inline constexpr int kConjuntos = kTodasUsadas + 1;  // sets of used rows, none to all
 
 // The open row where `valor(fila)` is highest, the lower row on a tie; 0 when
 // every row is used. `mejor` receives that value.

@@ -10,9 +10,7 @@ namespace quintara {
 
 namespace {
 
-constexpr int kConjuntos = 1 << kFilasAnotables;
-
-using Masas = std::array<std::array<double, Manos::kTotal>, 2>;  // [quintara antes][mano]
+using Masas = std::array<std::array<double, Manos::kTotal>, kCodigos>;  // [quintara antes][mano]
 
 // The dice kept by a decision to throw again, as a hand of fewer than five.
 int Guardada(const PosicionTurno& p, const Decision& d) {
@@ -27,10 +25,11 @@ int Guardada(const PosicionTurno& p, const Decision& d) {
 void Tirar(Masas& masas) {
     const Manos& manos = Manos::Todas();
     for (auto& masa : masas)
-        for (int m = 0; m < Manos::kMenosDeCinco; ++m) {
-            if (masa[m] == 0) continue;
-            for (int cara = 1; cara <= 6; ++cara) masa[manos[m].conOtroDado[cara]] += masa[m] / 6;
-            masa[m] = 0;
+        for (int mano = 0; mano < Manos::kMenosDeCinco; ++mano) {
+            if (masa[mano] == 0) continue;
+            for (int cara = 1; cara <= kCaras; ++cara)
+                masa[manos[mano].conOtroDado[cara]] += masa[mano] / kCaras;
+            masa[mano] = 0;
         }
 }
 
@@ -41,18 +40,19 @@ std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const TablaOptima& opti
     std::array<std::array<double, Hojas::kPuntosFila + 1>, kFilasAnotables + 1> escrito{};
     Masas masas{};
     masas[0][0] = 1;  // no dice kept before the first throw
-    for (int tiros = 2; tiros >= 0; --tiros) {
+    for (int tiros = kTirosPorTurno - 1; tiros >= 0; --tiros) {
         Tirar(masas);
         Masas siguientes{};
-        for (int q = 0; q < 2; ++q)
-            for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                if (masas[q][m] == 0) continue;
-                const PosicionTurno p = TrasTirar(usadas, tiros, m, q == 1);
-                const Decision d = optima.Mejor(p);
-                if (d.Anota())
-                    escrito[d.fila][PuntosSiAnota(p, d.fila)] += masas[q][m];
+        for (int quintara = 0; quintara < kCodigos; ++quintara)
+            for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano) {
+                const double masa = masas[quintara][mano];
+                if (masa == 0) continue;
+                const PosicionTurno tras = TrasTirar(usadas, tiros, mano, quintara == 1);
+                const Decision decision = optima.Mejor(tras);
+                if (decision.Anota())
+                    escrito[decision.fila][PuntosSiAnota(tras, decision.fila)] += masa;
                 else
-                    siguientes[PagaQuintaraDoble(p)][Guardada(p, d)] += masas[q][m];
+                    siguientes[PagaQuintaraDoble(tras)][Guardada(tras, decision)] += masa;
             }
         masas = siguientes;
     }

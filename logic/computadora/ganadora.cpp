@@ -97,7 +97,7 @@ double TurnoSiguiente(const FichaTurno& ficha, int puntos, Futuros& futuro) {
     for (int fila : ficha.Abiertas())
         for (int mas : ficha.Puntos(fila))
             hojas(fila, mas) = futuro(ConFila(ficha.Usadas(), fila), puntos + mas);
-    return ValoresTurno(ficha, hojas, 3).AlEmpezar();
+    return ValoresTurno(ficha, hojas, kTirosPorTurno).AlEmpezar();
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p) const {
     if (!turno->hojas) return turno->ganar.front();
     const FichaTurno& ficha = fichas_[p.filasUsadas];
     const Hojas& hojas = *turno->hojas;
-    if (p.tirosRestantes == 3) return ValoresTurno(ficha, hojas, 3).AlEmpezar();
+    if (p.tirosRestantes == 3) return ValoresTurno(ficha, hojas, kTirosPorTurno).AlEmpezar();
     return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).valor;
 }
 

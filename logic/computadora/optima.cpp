@@ -10,8 +10,6 @@ namespace quintara {
 
 namespace {
 
-constexpr int kConjuntos = 1 << kFilasAnotables;
-constexpr int kCodigos = 2;  // the turn's code five of a kind or not
 // Rerolling must beat scoring by more than the table's float rounding.
 constexpr double kMargen = 1e-4;
 

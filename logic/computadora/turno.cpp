@@ -10,10 +10,10 @@ namespace {
 const ReglaJugada* HechaPor(int mano) {
     static const std::array<const ReglaJugada*, Manos::kTotal> hechas = [] {
         const Manos& manos = Manos::Todas();
-        std::array<const ReglaJugada*, Manos::kTotal> h{};
-        for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m)
-            h[m] = CombinacionDe(manos[m].valores);
-        return h;
+        std::array<const ReglaJugada*, Manos::kTotal> combinaciones{};
+        for (int cinco = Manos::kMenosDeCinco; cinco < Manos::kTotal; ++cinco)
+            combinaciones[cinco] = CombinacionDe(manos[cinco].valores);
+        return combinaciones;
     }();
     return hechas[mano];
 }
@@ -21,22 +21,21 @@ const ReglaJugada* HechaPor(int mano) {
 }  // namespace
 
 PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, int mano, bool quintaraAntes) {
-    PosicionTurno p;
-    p.filasUsadas = usadas;
-    p.tirosRestantes = tiros;
-    p.dados = Manos::Todas()[mano].valores;
-    p.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
+    PosicionTurno posicion;
+    posicion.filasUsadas = usadas;
+    posicion.tirosRestantes = tiros;
+    posicion.dados = Manos::Todas()[mano].valores;
+    posicion.tipoJugada = quintaraAntes ? kQuintara.codigo : kSinJugada;
     const ReglaJugada* hecha = HechaPor(mano);
     if (hecha && SeRegistra(*hecha, FilaUsada(usadas, hecha->fila))) {
-        const bool servida = tiros == 2;
-        p.tipoJugada = CodigoDe(*hecha, servida);
-        p.puntosJugada = PuntosDe(*hecha, servida);
+        const bool servida = EsPrimerTiro(tiros);
+        posicion.tipoJugada = CodigoDe(*hecha, servida);
+        posicion.puntosJugada = PuntosDe(*hecha, servida);
     }
-    return p;
+    return posicion;
 }
 
-std::array<bool, kDados> TirarParaGuardar(const std::array<std::uint8_t, kDados>& dados,
-                                          const Veces& guardar) {
+std::array<bool, kDados> TirarParaGuardar(const ValoresDados& dados, const Veces& guardar) {
     std::array<bool, kDados> tirar{};
     Veces quedan = guardar;
     for (int dado = 0; dado < kDados; ++dado) {
@@ -51,33 +50,34 @@ int PuntosMaximos(int fila) {
     // Every row is open with no row used, but Quintara Doble only pays once
     // Quintara is used.
     static const std::array<int, kFilasAnotables + 1> maximos = [] {
-        std::array<int, kFilasAnotables + 1> m{};
+        std::array<int, kFilasAnotables + 1> mayores{};
         for (const std::uint16_t usadas : {std::uint16_t{0}, ConFila(0, kQuintara.fila)}) {
             const FichaTurno ficha(usadas);
-            for (int f : ficha.Abiertas()) m[f] = std::max(m[f], ficha.Puntos(f).back());
+            for (int abierta : ficha.Abiertas())
+                mayores[abierta] = std::max(mayores[abierta], ficha.Puntos(abierta).back());
         }
-        return m;
+        return mayores;
     }();
     return maximos[fila];
 }
 
 FichaTurno::FichaTurno(std::uint16_t usadas)
-    : usadas_(usadas), codigos_(DobleEnJuego(usadas) ? 2 : 1) {
+    : usadas_(usadas), codigos_(DobleEnJuego(usadas) ? kCodigos : 1) {
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         if (!FilaUsada(usadas, fila)) abiertas_.push_back(fila);
-    estados_.resize(Lugar(3, 0, Manos::kMenosDeCinco));
+    estados_.resize(Lugar(kTirosPorTurno, 0, Manos::kMenosDeCinco));
     std::array<std::array<bool, Hojas::kPuntosFila + 1>, kFilasAnotables + 1> vistos{};
-    for (int tiros = 0; tiros <= 2; ++tiros) {
-        for (int q = 0; q < codigos_; ++q) {
-            for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                const PosicionTurno p = TrasTirar(usadas, tiros, m, q == 1);
-                std::uint8_t* e = &estados_[Lugar(tiros, q, m)];
-                for (std::size_t a = 0; a < abiertas_.size(); ++a) {
-                    const int puntos = PuntosSiAnota(p, abiertas_[a]);
-                    e[a] = static_cast<std::uint8_t>(puntos);
-                    vistos[abiertas_[a]][puntos] = true;
+    for (int tiros = 0; tiros < kTirosPorTurno; ++tiros) {
+        for (int quintara = 0; quintara < codigos_; ++quintara) {
+            for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano) {
+                const PosicionTurno tras = TrasTirar(usadas, tiros, mano, quintara == 1);
+                std::uint8_t* estado = &estados_[Lugar(tiros, quintara, mano)];
+                for (std::size_t abierta = 0; abierta < abiertas_.size(); ++abierta) {
+                    const int puntos = PuntosSiAnota(tras, abiertas_[abierta]);
+                    estado[abierta] = static_cast<std::uint8_t>(puntos);
+                    vistos[abiertas_[abierta]][puntos] = true;
                 }
-                e[abiertas_.size()] = PagaQuintaraDoble(p);
+                estado[abiertas_.size()] = PagaQuintaraDoble(tras);
             }
         }
     }
@@ -112,7 +112,7 @@ namespace {
 // fewer than five dice, the hands with one die more; for every hand, those
 // with one die less.
 struct Recorrido {
-    std::array<std::array<std::int16_t, 6>, Manos::kMenosDeCinco> conOtro{};
+    std::array<std::array<std::int16_t, kCaras>, Manos::kMenosDeCinco> conOtro{};
     std::array<std::uint16_t, Manos::kTotal + 1> inicioSinUno{};
     std::vector<std::int16_t> sinUno;
 
@@ -124,12 +124,14 @@ struct Recorrido {
   private:
     Recorrido() {
         const Manos& manos = Manos::Todas();
-        for (int m = 0; m < Manos::kTotal; ++m) {
-            if (m < Manos::kMenosDeCinco)
-                for (int cara = 1; cara <= 6; ++cara)
-                    conOtro[m][cara - 1] = static_cast<std::int16_t>(manos[m].conOtroDado[cara]);
-            for (int menos : manos[m].sinUnDado) sinUno.push_back(static_cast<std::int16_t>(menos));
-            inicioSinUno[m + 1] = static_cast<std::uint16_t>(sinUno.size());
+        for (int mano = 0; mano < Manos::kTotal; ++mano) {
+            if (mano < Manos::kMenosDeCinco)
+                for (int cara = 1; cara <= kCaras; ++cara)
+                    conOtro[mano][cara - 1] =
+                        static_cast<std::int16_t>(manos[mano].conOtroDado[cara]);
+            for (int menos : manos[mano].sinUnDado)
+                sinUno.push_back(static_cast<std::int16_t>(menos));
+            inicioSinUno[mano + 1] = static_cast<std::uint16_t>(sinUno.size());
         }
     }
 };
@@ -138,66 +140,67 @@ struct Recorrido {
 // from the smallest hands up.
 void MejorParte(const std::array<double, Manos::kMenosDeCinco>& esperanza,
                 std::array<double, Manos::kMenosDeCinco>& mejor) {
-    const Recorrido& r = Recorrido::Unico();
-    for (int h = 0; h < Manos::kMenosDeCinco; ++h) {
-        double m = esperanza[h];
-        for (int i = r.inicioSinUno[h]; i < r.inicioSinUno[h + 1]; ++i)
-            m = std::max(m, mejor[r.sinUno[i]]);
-        mejor[h] = m;
+    const Recorrido& recorrido = Recorrido::Unico();
+    for (int mano = 0; mano < Manos::kMenosDeCinco; ++mano) {
+        double mayor = esperanza[mano];
+        for (int i = recorrido.inicioSinUno[mano]; i < recorrido.inicioSinUno[mano + 1]; ++i)
+            mayor = std::max(mayor, mejor[recorrido.sinUno[i]]);
+        mejor[mano] = mayor;
     }
 }
 
 }  // namespace
 
-// By levels of throws left after the throw, 0 first. w[q][mano]: the value of
-// a hand of five just thrown, or the expectation of throwing the missing dice
-// of a smaller hand.
+// By levels of throws left after the throw, none first. valor[quintara][mano]:
+// for a hand of five just thrown, the best of writing it now and of keeping a
+// part of it; for a smaller hand, the expectation of throwing the dice it
+// lacks. `quintara`: the turn's code was five of a kind before the throw.
 ValoresTurno::ValoresTurno(const FichaTurno& ficha, const Hojas& hojas, int niveles) {
-    const Recorrido& r = Recorrido::Unico();
+    const Recorrido& recorrido = Recorrido::Unico();
     std::array<const double*, kFilasAnotables> filas{};  // each open row's leaves
     const int abiertas = static_cast<int>(ficha.Abiertas().size());
-    for (int a = 0; a < abiertas; ++a) filas[a] = hojas.Fila(ficha.Abiertas()[a]);
-    std::array<std::array<double, Manos::kTotal>, 2> w{};
-    // guardar[c][mano]: the best hand to keep within `mano` (fewer than five
-    // dice), by the next throw's expectations with code c.
-    std::array<std::array<double, Manos::kMenosDeCinco>, 2> guardar{};
+    for (int abierta = 0; abierta < abiertas; ++abierta)
+        filas[abierta] = hojas.Fila(ficha.Abiertas()[abierta]);
+    std::array<std::array<double, Manos::kTotal>, kCodigos> valor{};
+    // guardar[codigo][mano]: the best hand to keep within `mano` (fewer than
+    // five dice), by the next throw's expectations with that code.
+    std::array<std::array<double, Manos::kMenosDeCinco>, kCodigos> guardar{};
     for (int tiros = 0; tiros < niveles; ++tiros) {
         if (tiros > 0)
-            for (int c = 0; c < ficha.Codigos(); ++c)
-                MejorParte(esperanza_[tiros - 1][c], guardar[c]);
-        for (int q = 0; q < ficha.Codigos(); ++q) {
-            for (int m = Manos::kMenosDeCinco; m < Manos::kTotal; ++m) {
-                const FichaTurno::Estado e = ficha.Tras(tiros, q, m);
+            for (int codigo = 0; codigo < ficha.Codigos(); ++codigo)
+                MejorParte(esperanza_[tiros - 1][codigo], guardar[codigo]);
+        for (int quintara = 0; quintara < ficha.Codigos(); ++quintara) {
+            auto& valores = valor[quintara];
+            for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano) {
+                const FichaTurno::Estado tras = ficha.Tras(tiros, quintara, mano);
                 double mejor = abiertas == 0 ? 0 : -1e300;
-                for (int a = 0; a < abiertas; ++a) mejor = std::max(mejor, filas[a][e.puntos[a]]);
+                for (int abierta = 0; abierta < abiertas; ++abierta)
+                    mejor = std::max(mejor, filas[abierta][tras.puntos[abierta]]);
                 if (tiros > 0) {  // the dice kept are a part of the five, at least one left out
-                    const auto& mejorParte = guardar[e.pagaDoble];
-                    for (int i = r.inicioSinUno[m]; i < r.inicioSinUno[m + 1]; ++i)
-                        mejor = std::max(mejor, mejorParte[r.sinUno[i]]);
+                    const auto& mejorParte = guardar[tras.pagaDoble];
+                    for (int i = recorrido.inicioSinUno[mano]; i < recorrido.inicioSinUno[mano + 1];
+                         ++i)
+                        mejor = std::max(mejor, mejorParte[recorrido.sinUno[i]]);
                 }
-                w[q][m] = mejor;
+                valores[mano] = mejor;
             }
             // Throwing n dice is throwing one, then n - 1.
-            for (int m = Manos::kMenosDeCinco - 1; m >= 0; --m) {
+            for (int mano = Manos::kMenosDeCinco - 1; mano >= 0; --mano) {
                 double suma = 0;
-                for (int hijo : r.conOtro[m]) suma += w[q][hijo];
-                w[q][m] = suma / 6;
+                for (int conUnoMas : recorrido.conOtro[mano]) suma += valores[conUnoMas];
+                valores[mano] = suma / kCaras;
             }
-            std::copy_n(w[q].begin(), Manos::kMenosDeCinco, esperanza_[tiros][q].begin());
+            std::copy_n(valores.begin(), Manos::kMenosDeCinco, esperanza_[tiros][quintara].begin());
         }
     }
 }
 
 Jugada MejorJugada(const PosicionTurno& p, const Hojas& hojas, const ValoresTurno& valores,
                    double margen) {
-    Jugada mejor{-1e300, {}};
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        if (FilaUsada(p.filasUsadas, fila)) continue;
-        const double valor = hojas(fila, PuntosSiAnota(p, fila));
-        if (valor > mejor.valor) mejor = {valor, {{}, fila}};
-    }
-    if (mejor.decision.fila == 0) mejor.valor = 0;  // no row left: nothing to gain
-    if (p.tirosRestantes < 1 || p.tirosRestantes > 2) return mejor;
+    Jugada mejor;  // with no row left, nothing to gain
+    mejor.decision.fila = MejorFilaLibre(
+        p.filasUsadas, [&](int fila) { return hojas(fila, PuntosSiAnota(p, fila)); }, mejor.valor);
+    if (p.tirosRestantes < 1 || p.tirosRestantes >= kTirosPorTurno) return mejor;
     const Manos& manos = Manos::Todas();
     const Mano& mano = manos[manos.Indice(p.dados)];
     int guardar = -1;

@@ -18,6 +18,9 @@
 
 namespace quintara {
 
+// The turn's code five of a kind or not: the one earlier code that matters.
+inline constexpr int kCodigos = 2;
+
 // Only then can a five of a kind from an earlier throw of the turn still pay.
 constexpr bool DobleEnJuego(std::uint16_t usadas) {
     return FilaUsada(usadas, kQuintara.fila) && !FilaUsada(usadas, kQuintaraDoble.fila);
@@ -29,8 +32,7 @@ constexpr bool DobleEnJuego(std::uint16_t usadas) {
 PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, int mano, bool quintaraAntes);
 
 // The dice to throw again so as to keep hand `guardar`, part of `dados`.
-std::array<bool, kDados> TirarParaGuardar(const std::array<std::uint8_t, kDados>& dados,
-                                          const Veces& guardar);
+std::array<bool, kDados> TirarParaGuardar(const ValoresDados& dados, const Veces& guardar);
 
 // The most `fila` can ever be written with, in any turn of a game.
 int PuntosMaximos(int fila);
@@ -59,7 +61,7 @@ class FichaTurno {
     const std::vector<int>& Abiertas() const { return abiertas_; }
     // Every number of points `fila` can be written with, ascending.
     const std::vector<int>& Puntos(int fila) const { return puntos_[fila]; }
-    int Codigos() const { return codigos_; }  // 2 while five of a kind can pay, else 1
+    int Codigos() const { return codigos_; }  // kCodigos while five of a kind can pay, else 1
     std::size_t Bytes() const;                // what it holds
 
     // A hand of five dice just thrown, with `tiros` throws left after it: the
@@ -109,8 +111,9 @@ class Fichas {
 // the leaves give.
 class ValoresTurno {
   public:
-    // `niveles` 1..3: the throws worked out, the last first; 3 reaches the
-    // turn's first throw (AlEmpezar), 2 serves positions after it.
+    // `niveles` 1..kTirosPorTurno: the throws worked out, the last first; all
+    // of them reach the turn's first throw (AlEmpezar), one fewer serves
+    // positions after it.
     ValoresTurno(const FichaTurno& ficha, const Hojas& hojas, int niveles);
 
     // Keeping `mano` (fewer than five dice) and throwing the rest, with `tiros`
@@ -118,10 +121,13 @@ class ValoresTurno {
     double Esperanza(int tiros, bool quintara, int mano) const {
         return esperanza_[tiros][quintara][mano];
     }
-    double AlEmpezar() const { return esperanza_[2][0][0]; }  // hand 0: no dice kept
+    double AlEmpezar() const {  // hand 0: no dice kept
+        return esperanza_[kTirosPorTurno - 1][0][0];
+    }
 
   private:
-    std::array<std::array<std::array<double, Manos::kMenosDeCinco>, 2>, 3> esperanza_{};
+    std::array<std::array<std::array<double, Manos::kMenosDeCinco>, kCodigos>, kTirosPorTurno>
+        esperanza_{};
 };
 
 struct Jugada {
