@@ -4,7 +4,12 @@
 # (Xvfb -displayfd), so no two of these, nor anyone else's X servers on the
 # machine, can ever be given the same one; a number chosen beforehand (a fixed
 # :99, or xvfb-run -a's guess) can be taken by another server in the moment
-# between the choice and the start.
+# between the choice and the start. And it never resets: by default an X
+# server resets whenever its last client leaves, and refuses the clients that
+# connect meanwhile ("could not connect to display"), as the game did when it
+# started just after a short-lived client (the accessibility bus's launcher,
+# xdotool) had left: 7 runs in 100 of a burst of short clients here, none
+# with -noreset.
 #   tools/pantalla-virtual.sh [-s "Xvfb options"] [--] COMMAND [ARGS...]
 # The command runs with DISPLAY set and XAUTHORITY naming no cookies; the script's exit
 # status is the command's. -s adds options to the server's (e.g. "-screen 0
@@ -39,7 +44,7 @@ trap parar EXIT
 
 # The server also gets TERM if this script is killed outright (a test's
 # time-out), so that no display outlives the command it was started for.
-setpriv --pdeathsig TERM Xvfb -displayfd 3 -nolisten tcp "${opciones[@]}" \
+setpriv --pdeathsig TERM Xvfb -displayfd 3 -nolisten tcp -noreset "${opciones[@]}" \
   3>"$tmp/numero" >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 # The number is written, in one line, once the server takes connections.
