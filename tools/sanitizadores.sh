@@ -29,10 +29,9 @@ fase "sanitizers: configure" \
 fase "sanitizers: build" env ASAN_OPTIONS=detect_leaks=0 cmake --build "$dir" -j"$(nproc)"
 cd "$dir"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The game's own code is checked for leaks too.
-fase "sanitizers: logic tests" \
-  env ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j"$(nproc)" -L logica
-# Leak checks off for the windows: Qt, fontconfig and the platform plugin keep
+# Leak checks off but for the logic tests, which turn them on for themselves
+# (tests/logic/CMakeLists.txt): Qt, fontconfig and the platform plugin keep
 # allocations for the life of the process, which would drown any real finding.
-fase "sanitizers: other tests" \
-  env ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)" -LE 'logica|instalacion'
+# All in one run, so that the long tests of each kind overlap.
+fase "sanitizers: tests" \
+  env ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)" -LE instalacion
