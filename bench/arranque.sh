@@ -3,4 +3,4 @@
 # display of its own. Usage: bench/arranque.sh BUILD_DIR [RUNS]
 set -eu
 build=$(cd "${1:?usage: $0 BUILD_DIR [RUNS]}" && pwd)
-exec xvfb-run -a "$build/bench/quintara_bench_arranque" "$build" "${2:-11}"
+exec "$(dirname "$0")/../tools/pantalla-virtual.sh" "$build/bench/quintara_bench_arranque" "$build" "${2:-11}"

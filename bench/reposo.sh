@@ -3,4 +3,4 @@
 # Usage: bench/reposo.sh BUILD_DIR
 set -eu
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
-exec xvfb-run -a "$build/bench/quintara_bench_reposo" "$build"
+exec "$(dirname "$0")/../tools/pantalla-virtual.sh" "$build/bench/quintara_bench_reposo" "$build"

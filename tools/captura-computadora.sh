@@ -4,7 +4,7 @@
 # keeps a screenshot of every quarter second of the computer's first turn in
 # /tmp/quintara-compu-NN.png, to look at how its steps show.
 #   tools/captura-computadora.sh [build folder] [--jugar]      (default: build)
-# Needs xvfb-run, xdotool and ImageMagick's import.
+# Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +13,8 @@ jugar=${2:-}
 docs=$raiz/docs
 
 if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
-  exec env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$jugar"
+  exec env CAPTURA_DENTRO=1 "$raiz/tools/pantalla-virtual.sh" -s "-screen 0 1024x768x24" \
+    "$0" "$build" "$jugar"
 fi
 
 # shellcheck source=tools/captura-comun.sh

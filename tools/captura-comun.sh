@@ -16,7 +16,13 @@ programa=$build/windows/quintara
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-ventana() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+# The first visible window whose title matches; each wait is bounded.
+ventana() {
+  local id
+  id=$(timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -1)
+  [[ -n $id ]] || { echo "no window titled /$1/ showed within 30 s" >&2; exit 1; }
+  echo "$id"
+}
 # The window's own rectangle of the screen, into docs/<name>.png.
 # At a scale other than 1 only the table is taken (principal@<scale>x).
 capturar() {

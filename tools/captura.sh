@@ -6,7 +6,7 @@
 # Writes docs/principal.png, docs/comenzar.png, docs/opciones.png, docs/mesa-opciones.png,
 # docs/ganador.png and docs/about.png; then plays again at QT_SCALE_FACTOR=2
 # up to the table mid-game and writes docs/principal@2x.png.
-# Needs xvfb-run, xdotool and ImageMagick's import.
+# Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,9 +14,10 @@ build=$(cd "${1:-$raiz/build}" && pwd)
 docs=$raiz/docs
 
 if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
-  env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  pantalla=$raiz/tools/pantalla-virtual.sh
+  env CAPTURA_DENTRO=1 "$pantalla" -s "-screen 0 1024x768x24" "$0" "$build"
   exec env CAPTURA_DENTRO=1 CAPTURA_ESCALA=2 QT_SCALE_FACTOR=2 \
-    xvfb-run -a -s "-screen 0 2048x1536x24" "$0" "$build"
+    "$pantalla" -s "-screen 0 2048x1536x24" "$0" "$build"
 fi
 # shellcheck source=tools/captura-comun.sh
 source "$raiz/tools/captura-comun.sh"

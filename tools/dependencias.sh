@@ -11,7 +11,7 @@ paquetes=(
   qt6-base-dev qt6-translations-l10n fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool openbox x11-utils desktop-file-utils appstream
+  xvfb xauth x11-utils xdotool openbox desktop-file-utils appstream
   dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-bin
 )

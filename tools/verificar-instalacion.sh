@@ -10,6 +10,7 @@ set -euo pipefail
 # under a UTF-8 locale, which a minimal system may not set.
 export LC_ALL=C.UTF-8
 build=$(cd "${1:?build folder}" && pwd)
+herramientas=$(cd "$(dirname "$0")" && pwd)
 id=io.github.quintara.Quintara
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -30,10 +31,24 @@ done
 for f in "${esperados[@]}"; do [ -e "$prefijo/$f" ] || falla "missing $f"; done
 [ -x "$prefijo/games/quintara" ] || falla "launcher not executable"
 
-desktop-file-validate "$prefijo/share/applications/$id.desktop"
-grep -qx "Path=$prefijo/share/quintara" "$prefijo/share/applications/$id.desktop" ||
+entrada=$prefijo/share/applications/$id.desktop
+desktop-file-validate "$entrada"
+grep -qx "Path=$prefijo/share/quintara" "$entrada" ||
   falla "desktop entry does not start in the data folder"
-appstreamcli validate --no-net "$prefijo/share/metainfo/$id.metainfo.xml" >/dev/null
+# The window class a dock ties to this entry; the running game's is compared below.
+clase=$(sed -n 's/^StartupWMClass=//p' "$entrada")
+[[ -n $clase ]] || falla "the desktop entry has no StartupWMClass"
+metainfo=$prefijo/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >/dev/null
+# Screenshots only from an address given to the build: none ships a made-up host.
+capturas=$(sed -n 's/^QUINTARA_URL_CAPTURAS:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ -z $capturas ]]; then
+  ! grep -q '<screenshot' "$metainfo" || falla "the metainfo lists screenshots with no address given"
+  ! grep -qE 'https?://' "$metainfo" || falla "the metainfo names an address: $(grep -E 'https?://' "$metainfo")"
+else
+  grep -qF "<image>$capturas/principal.png</image>" "$metainfo" ||
+    falla "the metainfo's screenshots are not at $capturas"
+fi
 
 # The Debian package: the same files under /usr, what a bare system needs to
 # run them, and no lintian error.
@@ -60,28 +75,34 @@ lintian --fail-on error --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1 ||
 sed 's/^/lintian: /' "$tmp/lintian"
 
 # Start the game through a launcher from another folder, on a virtual
-# display, and check that its main window shows and that it runs in its data
-# folder. X11 whatever the caller's environment asks for (offscreen shows no
-# window). Fails with the game's own output when no window comes.
+# display, and check that its main window shows, that it runs in its data
+# folder, and that its window class is the one the desktop entry names. X11
+# whatever the caller's environment asks for (offscreen shows no window).
+# Fails with the game's own output when no window comes.
 arrancar() {
-  local lanzador=$1 datos=$2 version=$3 pid dir espera=60
+  local lanzador=$1 datos=$2 version=$3 clase=$4 pid dir ventana wm_class espera=60
   QT_QPA_PLATFORM=xcb "$lanzador" >juego.log 2>&1 &
   pid=$!
-  if ! timeout "$espera" xdotool search --sync --onlyvisible --name "^Quintara ${version//./\\.}\$" >/dev/null; then
+  ventana=$(timeout "$espera" xdotool search --sync --onlyvisible --name "^Quintara ${version//./\\.}\$" | head -1)
+  if [[ -z $ventana ]]; then
     kill "$pid" 2>/dev/null
     echo "FAIL: $lanzador showed no main window within $espera s; its output:" >&2
     sed 's/^/  /' juego.log >&2
     return 1
   fi
   dir=$(readlink "/proc/$pid/cwd")
+  wm_class=$(timeout 10 xprop -id "$ventana" -notype WM_CLASS) || wm_class="(xprop failed: $wm_class)"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   [ "$dir" = "$datos" ] || { echo "FAIL: $lanzador started the game in $dir, not $datos" >&2; return 1; }
-  echo "started through $lanzador: ok"
+  # WM_CLASS = "instance", "class": docks match the class with StartupWMClass.
+  [[ $wm_class == *", \"$clase\"" ]] ||
+    { echo "FAIL: $lanzador's window has $wm_class; the desktop entry's StartupWMClass is $clase" >&2; return 1; }
+  echo "started through $lanzador: ok, $wm_class"
 }
 cd "$tmp"
-xvfb-run -a bash -c "set -e; $(declare -f arrancar)"'
-  arrancar "$1/games/quintara" "$1/share/quintara" "$3"
-  arrancar "$2/quintara" "$2/juego" "$3"
-' bash "$prefijo" "$build" "$(cat "$build/version")"
+"$herramientas/pantalla-virtual.sh" bash -c "set -e; $(declare -f arrancar)"'
+  arrancar "$1/games/quintara" "$1/share/quintara" "$3" "$4"
+  arrancar "$2/quintara" "$2/juego" "$3" "$4"
+' bash "$prefijo" "$build" "$(cat "$build/version")" "$clase"
 echo "installed game, package and build launcher: ok"

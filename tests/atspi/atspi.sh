@@ -5,4 +5,5 @@
 set -euo pipefail
 aqui=$(cd "$(dirname "$0")" && pwd)
 # The system's Python, which python3-pyatspi is installed for.
-exec timeout -k 5 60 xvfb-run -a dbus-run-session -- /usr/bin/python3 "$aqui/arbol.py" "$@"
+exec timeout -k 5 60 "$aqui/../../tools/pantalla-virtual.sh" \
+  dbus-run-session -- /usr/bin/python3 "$aqui/arbol.py" "$@"

@@ -10,7 +10,8 @@ and the exit button.
 
     teclado.py <program> <game folder>
 
-Run inside a session bus (dbus-run-session). Every wait has a time limit."""
+Run on a virtual display (tools/pantalla-virtual.sh) inside a session bus
+(dbus-run-session). Every wait has a time limit."""
 import os
 import signal
 import subprocess
@@ -20,23 +21,6 @@ import time
 from lector import Fallo, Juego, fallar
 
 LIMITE = 100  # seconds for the whole check
-
-
-def pantalla():
-    """Xvfb on a display number of its own choosing, told through a pipe."""
-    lectura, escritura = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escritura), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=[escritura], stderr=subprocess.DEVNULL)
-    os.close(escritura)
-    numero = b""
-    while not numero.endswith(b"\n"):
-        trozo = os.read(lectura, 16)
-        if not trozo:
-            fallar("Xvfb told no display number")
-        numero += trozo
-    os.close(lectura)
-    os.environ["DISPLAY"] = ":" + numero.decode().strip()
-    return xvfb
 
 
 def gestor():
@@ -209,9 +193,8 @@ def main():
     programa, carpeta = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     signal.signal(signal.SIGALRM, lambda *_: fallar("no answer within %d s" % LIMITE))
     signal.alarm(LIMITE)
-    xvfb, wm, j = None, None, None
+    wm, j = None, None
     try:
-        xvfb = pantalla()
         wm = gestor()
         j = Juego(programa, carpeta)
         p = Partida(j)
@@ -251,9 +234,6 @@ def main():
         if wm is not None:
             wm.terminate()
             wm.wait()
-        if xvfb is not None:
-            xvfb.terminate()
-            xvfb.wait()
 
 
 if __name__ == "__main__":

@@ -1,15 +1,23 @@
 // What a player sees of the windows on a real desktop: the help menu rolls
-// open, the table keeps its look while a dialog holds it, long names are cut
-// at the grid line, and the second click of a double click that gives the
-// table back does not throw.
+// open, the table keeps its look while a dialog holds it, the window manager
+// is asked for a title and a border only, long names are cut at the grid
+// line, and the second click of a double click that gives the table back does
+// not throw.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleHints>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "mesa_ventanas.h"
 #include "plataforma/escritorio/sin_botones.h"
+
+#if QUINTARA_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -23,6 +31,12 @@ void SobreElCubilete(Mesa& m, QWidget* boton) {
     ventana->move(ventana->pos() + cubilete - boton->mapToGlobal(boton->rect().center()));
 }
 
+// Bits as the Motif window manager defines them: which fields of the hints
+// count, what it may do to the window, and what it draws around it.
+constexpr std::uint32_t Funciones = 1, Decoraciones = 2;
+constexpr std::uint32_t Redimensionar = 2, Mover = 4, Minimizar = 8, Maximizar = 16, Cerrar = 32;
+constexpr std::uint32_t Borde = 2, Asas = 4, Titulo = 8, Menu = 16;
+
 }  // namespace
 
 class TstEscritorio : public QObject {
@@ -35,6 +49,8 @@ class TstEscritorio : public QObject {
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada_data();
     void PulsarLaPrincipalDevuelveLaVentanaMinimizada();
     void VentanasSinBotonesEnElTitulo();
+    void PistasQueLeeElGestorDeVentanas_data();
+    void PistasQueLeeElGestorDeVentanas();
     void NombresLargosSeCortanSinPuntos();
     void DobleClickQueDevuelveLaMesaNoTira_data();
     void DobleClickQueDevuelveLaMesaNoTira();
@@ -169,10 +185,6 @@ void TstEscritorio::VentanasSinBotonesEnElTitulo() {
         QVERIFY2(!(v->windowFlags() & botones), nombre);
         QVERIFY2(v->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint), nombre);
     }
-    // Bits as the Motif window manager defines them.
-    constexpr std::uint32_t Funciones = 1, Decoraciones = 2;
-    constexpr std::uint32_t Redimensionar = 2, Mover = 4, Minimizar = 8, Maximizar = 16;
-    constexpr std::uint32_t Borde = 2, Asas = 4, Titulo = 8, Menu = 16;
     for (bool redimensionable : {false, true}) {
         const plataforma::PistasMotif p = plataforma::PistasSinBotones(redimensionable);
         QCOMPARE(p.banderas, Funciones | Decoraciones);
@@ -181,6 +193,77 @@ void TstEscritorio::VentanasSinBotonesEnElTitulo() {
                  Mover | (redimensionable ? Redimensionar : 0u));
         QVERIFY(!(p.decoraciones & Menu));
     }
+}
+
+void TstEscritorio::PistasQueLeeElGestorDeVentanas_data() {
+    QTest::addColumn<QString>("ventana");
+    QTest::addColumn<std::uint32_t>("funciones");
+    QTest::addColumn<std::uint32_t>("decoraciones");
+    const std::uint32_t fija = Mover | Cerrar, redimensionable = Redimensionar | Mover | Cerrar;
+    QTest::newRow("principal") << "fQuintara" << fija << (Borde | Titulo);
+    QTest::newRow("comenzar") << "fComenzar" << fija << (Borde | Titulo);
+    QTest::newRow("acerca") << "fAbout" << redimensionable << (Borde | Asas | Titulo);
+    QTest::newRow("opciones") << "fOpciones" << fija << (Borde | Titulo);
+    QTest::newRow("ganador") << "fGanador" << fija << (Borde | Titulo);
+}
+
+// The hints each shown window really holds on the X server, read from outside
+// the game as xprop reads them, whatever the code that writes them believes.
+// Only on X11 (ctest's ventanas_escritorio_x11, on a virtual display).
+void TstEscritorio::PistasQueLeeElGestorDeVentanas() {
+    QFETCH(QString, ventana);
+    QFETCH(std::uint32_t, funciones);
+    QFETCH(std::uint32_t, decoraciones);
+#if QUINTARA_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("the window manager's hints are X11's: run with QT_QPA_PLATFORM=xcb");
+    Mesa m;
+    QWidget* v = ventana == "fQuintara"   ? static_cast<QWidget*>(&m.p())
+                 : ventana == "fComenzar" ? static_cast<QWidget*>(&m.app->fComenzar())
+                 : ventana == "fAbout"    ? static_cast<QWidget*>(&m.app->fAbout())
+                 : ventana == "fOpciones" ? static_cast<QWidget*>(&m.app->fOpciones())
+                                          : static_cast<QWidget*>(&m.app->fGanador());
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v));
+    // Whatever the game has sent is on the server once a round trip of its
+    // own connection has come back.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && x11->connection());
+    std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()),
+                                        nullptr));
+
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> c(xcb_connect(nullptr, nullptr),
+                                                                     xcb_disconnect);
+    QVERIFY2(!xcb_connection_has_error(c.get()), "no second connection to the display");
+    static const char kNombre[] = "_MOTIF_WM_HINTS";
+    std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void*)> atomo(
+        xcb_intern_atom_reply(c.get(), xcb_intern_atom(c.get(), 1, sizeof kNombre - 1, kNombre),
+                              nullptr),
+        std::free);
+    QVERIFY2(atomo && atomo->atom != XCB_ATOM_NONE, "the server has never heard of the hints");
+    std::unique_ptr<xcb_get_property_reply_t, void (*)(void*)> propiedad(
+        xcb_get_property_reply(c.get(),
+                               xcb_get_property(c.get(), 0, xcb_window_t(v->winId()), atomo->atom,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 5),
+                               nullptr),
+        std::free);
+    QVERIFY2(propiedad && propiedad->type != XCB_ATOM_NONE, "the window has no Motif hints");
+    QCOMPARE(propiedad->type, atomo->atom);
+    QCOMPARE(int(propiedad->format), 32);
+    QCOMPARE(xcb_get_property_value_length(propiedad.get()), 5 * 4);
+    const auto* valores =
+        static_cast<const std::uint32_t*>(xcb_get_property_value(propiedad.get()));
+    const std::vector<std::uint32_t> leidas(valores, valores + 5);
+    // Flags, functions, decorations, input mode, status: no minimize or
+    // maximize among the functions, no window menu among the decorations.
+    QCOMPARE(leidas,
+             (std::vector<std::uint32_t>{Funciones | Decoraciones, funciones, decoraciones, 0, 0}));
+    QVERIFY(!(leidas[1] & (Minimizar | Maximizar)));
+    QVERIFY(!(leidas[2] & Menu));
+    v->hide();
+#else
+    QSKIP("built without libxcb");
+#endif
 }
 
 // A name wider than its column is cut at the grid line: the column's last
