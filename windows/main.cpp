@@ -27,12 +27,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
-    // Sizes a window manager asks for; each is decoded only when asked.
+    // Sizes a window manager asks for.
     QIcon icono;
     for (const char* tamano :
          {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
           arte::imagen::icono_64, arte::imagen::icono_128})
-        icono.addFile(plataforma::RutaRecurso(tamano));
+        icono.addPixmap(
+            QPixmap::fromImage(plataforma::LeerRecurso(plataforma::RutaRecurso(tamano))));
     QApplication::setWindowIcon(icono);
     QApplication::setQuitOnLastWindowClosed(false);
 

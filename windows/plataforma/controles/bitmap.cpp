@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
@@ -86,14 +87,23 @@ QString RutaRecurso(const char* nombre) {
     return QStringLiteral(":/arte/%1.png").arg(QLatin1String(nombre));
 }
 
-QPixmap Recurso(const char* nombre) { return QPixmap(RutaRecurso(nombre)); }
+QPixmap Recurso(const char* nombre) { return QPixmap::fromImage(LeerRecurso(RutaRecurso(nombre))); }
 
-QIcon Icono(const char* nombre) {
-    QIcon icono(RutaRecurso(nombre));
-    const QString doble = RutaDoble(RutaRecurso(nombre));
-    if (QFileInfo::exists(doble)) icono.addFile(doble);
-    return icono;
-}
+namespace {
+
+// Given the format and told not to guess, Qt 6.4 goes straight to its own PNG
+// reader; otherwise it first loads every image plugin installed to ask each.
+struct LectorPng : QImageReader {
+    explicit LectorPng(const QString& ruta) : QImageReader(ruta, "png") {
+        setAutoDetectImageFormat(false);
+    }
+};
+
+}  // namespace
+
+QImage LeerRecurso(const QString& ruta) { return LectorPng(ruta).read(); }
+
+QSize TamanoRecurso(const QString& ruta) { return LectorPng(ruta).size(); }
 
 int EscalaPara(const QWidget* control) { return control->devicePixelRatioF() > 1.0 ? 2 : 1; }
 

@@ -30,7 +30,7 @@ void Imagen::CargarRecurso(const char* nombre) {
 
 void Imagen::Decodificar() const {
     if (pendiente_.isEmpty()) return;
-    original_ = QImage(pendiente_);
+    original_ = LeerRecurso(pendiente_);
     pendiente_.clear();
     dibujo_ = {};
 }
@@ -40,7 +40,7 @@ void Imagen::Preparar() const {
     const int escala = EscalaPara(this);
     if (escalaDibujo_ == escala && (!dibujo_.isNull() || original_.isNull())) return;
     if (escala > 1 && doble_.isNull() && !recursoDoble_.isEmpty()) {
-        const QImage doble(recursoDoble_);
+        const QImage doble = LeerRecurso(recursoDoble_);
         if (doble.size() == original_.size() * 2) doble_ = doble;
         recursoDoble_.clear();
     }
