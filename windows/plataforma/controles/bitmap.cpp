@@ -93,6 +93,15 @@ namespace {
 
 // Given the format and told not to guess, Qt 6.4 goes straight to its own PNG
 // reader; otherwise it first loads every image plugin installed to ask each.
+bool Opaca(const QImage& imagen) {
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qAlpha(fila[x]) != 255) return false;
+    }
+    return true;
+}
+
 struct LectorPng : QImageReader {
     explicit LectorPng(const QString& ruta) : QImageReader(ruta, "png") {
         setAutoDetectImageFormat(false);
@@ -101,7 +110,14 @@ struct LectorPng : QImageReader {
 
 }  // namespace
 
-QImage LeerRecurso(const QString& ruta) { return LectorPng(ruta).read(); }
+QImage LeerRecurso(const QString& ruta) {
+    QImage imagen = LectorPng(ruta).read();
+    // An opaque picture in the format Qt paints opaque pictures in: a pixmap
+    // made from it then shares its pixels instead of keeping a copy.
+    if (imagen.format() == QImage::Format_ARGB32 && Opaca(imagen))
+        imagen.reinterpretAsFormat(QImage::Format_RGB32);
+    return imagen;
+}
 
 QSize TamanoRecurso(const QString& ruta) { return LectorPng(ruta).size(); }
 
