@@ -11,7 +11,7 @@ paquetes=(
   qt6-base-dev fonts-comic-neue fonts-urw-base35
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool desktop-file-utils appstream
+  xvfb xauth xdotool openbox desktop-file-utils appstream
   dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-bin
 )
