@@ -1,8 +1,10 @@
 #include "captura.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -68,6 +70,36 @@ QString CapturaX::GestorDeVentanas() {
     std::memcpy(&ventana, marca.constData(), sizeof ventana);
     const QByteArray nombre = propiedad(ventana, atomo("_NET_WM_NAME"));
     return nombre.isEmpty() ? QStringLiteral("?") : QString::fromUtf8(nombre);
+}
+
+bool CapturaX::GestorListo(std::chrono::milliseconds limite) {
+    if (!Valida()) return false;
+    xcb_screen_t* pantalla = xcb_setup_roots_iterator(xcb_get_setup(conexion_)).data;
+    const auto hasta = std::chrono::steady_clock::now() + limite;
+    // A window mapped while the manager is still starting can be lost for
+    // good (openbox drops what it was asked before its loop runs): a new one
+    // each second, until one is framed.
+    while (std::chrono::steady_clock::now() < hasta) {
+        const xcb_window_t sonda = xcb_generate_id(conexion_);
+        xcb_create_window(conexion_, XCB_COPY_FROM_PARENT, sonda, raiz_, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, pantalla->root_visual, 0, nullptr);
+        xcb_map_window(conexion_, sonda);
+        xcb_flush(conexion_);
+        const auto intento =
+            std::min(hasta, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+        bool enmarcada = false;
+        while (!enmarcada && std::chrono::steady_clock::now() < intento) {
+            Respuesta<xcb_query_tree_reply_t> arbol(
+                xcb_query_tree_reply(conexion_, xcb_query_tree(conexion_, sonda), nullptr),
+                &std::free);
+            enmarcada = arbol && arbol->parent != raiz_;
+            if (!enmarcada) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        xcb_destroy_window(conexion_, sonda);
+        xcb_flush(conexion_);
+        if (enmarcada) return true;
+    }
+    return false;
 }
 
 void CapturaX::ApartarPuntero() {

@@ -24,6 +24,9 @@ class CapturaX {
     // The window manager's name (_NET_SUPPORTING_WM_CHECK, _NET_WM_NAME);
     // empty while none runs.
     QString GestorDeVentanas();
+    // Whether the window manager frames a window of ours, mapped for the
+    // purpose: it announces itself before it is ready to manage windows.
+    bool GestorListo(std::chrono::milliseconds limite);
     // The pointer to the screen's top-left corner, away from every window.
     void ApartarPuntero();
 

@@ -53,9 +53,12 @@ void MenuDibujado::Mostrar(double parte) {
 void MenuDibujado::Avanzar() {
     ++cuadro_;
     Mostrar(double(cuadro_) / Cuadros());
-    if (cuadro_ < Cuadros()) return;
-    rollo_.stop();
-    clearMask();  // all of it is painted by now: nothing changes on screen
+    const bool ultimo = cuadro_ >= Cuadros();
+    if (ultimo) {
+        rollo_.stop();
+        clearMask();  // all of it is painted by now: nothing changes on screen
+    }
+    emit Cuadro(cuadro_);
 }
 
 void MenuDibujado::showEvent(QShowEvent* evento) {

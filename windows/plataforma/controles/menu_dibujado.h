@@ -23,6 +23,10 @@ class MenuDibujado : public QMenu {
     // help menu, whose frames then span 140 ms.
     int Cuadros() const;
 
+  signals:
+    // Each frame of the roll, once painted: `cuadro` of Cuadros().
+    void Cuadro(int cuadro);
+
   protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
