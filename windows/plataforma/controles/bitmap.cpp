@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "dobles.h"
 #include "errores.h"
 #include "manifiesto.h"
 
@@ -111,6 +112,9 @@ struct LectorPng : QImageReader {
 }  // namespace
 
 QImage LeerRecurso(const QString& ruta) {
+    if (ruta.contains(
+            QLatin1String(arte::kSufijoDoble.data(), qsizetype(arte::kSufijoDoble.size()))))
+        arte::RegistrarDobles();
     QImage imagen = LectorPng(ruta).read();
     // An opaque picture in the format Qt paints opaque pictures in: a pixmap
     // made from it then shares its pixels instead of keeping a copy.
