@@ -5,6 +5,7 @@
 #include "enlace/aplicacion.h"
 #include "manifiesto.h"
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/primera_pintura.h"
 
 // Qt's X11 plugin, with no display to reach, stops with a message about
 // plugins that does not say what is missing: say it first, in both languages.
@@ -27,20 +28,23 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintara"));
-    // Sizes a window manager asks for.
-    QIcon icono;
-    for (const char* tamano :
-         {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
-          arte::imagen::icono_64, arte::imagen::icono_128})
-        icono.addPixmap(
-            QPixmap::fromImage(plataforma::LeerRecurso(plataforma::RutaRecurso(tamano))));
-    QApplication::setWindowIcon(icono);
     QApplication::setQuitOnLastWindowClosed(false);
 
     quintara::AzarReloj azar;
     Aplicacion aplicacion(azar);
     QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app,
                      &QApplication::quit);
+    // The windows' icon once the table is on the screen: its five pictures
+    // are decoded then, and the window manager takes it as it comes.
+    plataforma::TrasPrimeraPintura(&aplicacion.fQuintara(), [] {
+        QIcon icono;
+        for (const char* tamano :
+             {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+              arte::imagen::icono_64, arte::imagen::icono_128})
+            icono.addPixmap(
+                QPixmap::fromImage(plataforma::LeerRecurso(plataforma::RutaRecurso(tamano))));
+        QApplication::setWindowIcon(icono);
+    });
     aplicacion.fQuintara().show();
     return app.exec();
 }

@@ -1,45 +1,15 @@
 #include "enlace/aplicacion.h"
 
-#include <QEvent>
-#include <QTimer>
-
 #include "computadora/estrategia.h"
 #include "plataforma/controles/accesible.h"
-
-namespace {
-
-// Runs `accion` once, as soon as the window's first paint is over.
-class TrasPrimeraPintura : public QObject {
-  public:
-    TrasPrimeraPintura(QWidget* ventana, std::function<void()> accion)
-        : QObject(ventana), accion_(std::move(accion)) {
-        ventana->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::Paint) return false;
-        objeto->removeEventFilter(this);
-        // Posted, so it runs once the paint has reached the screen.
-        QTimer::singleShot(0, this, [this] {
-            accion_();
-            deleteLater();
-        });
-        return false;
-    }
-
-  private:
-    std::function<void()> accion_;
-};
-
-}  // namespace
+#include "plataforma/controles/primera_pintura.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     plataforma::InstalarImagenesAccesibles();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     controles_.crearFaltantes = [this] { CrearLasDemas(); };
-    new TrasPrimeraPintura(fQuintara_.get(), [this] { CrearLasDemas(); });
+    plataforma::TrasPrimeraPintura(fQuintara_.get(), [this] { CrearLasDemas(); });
     turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
     trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }
