@@ -4,7 +4,7 @@
 
 #include "enlace/aplicacion.h"
 #include "manifiesto.h"
-#include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/icono.h"
 #include "plataforma/controles/primera_pintura.h"
 
 // Qt's X11 plugin, with no display to reach, stops with a message about
@@ -34,16 +34,12 @@ int main(int argc, char* argv[]) {
     Aplicacion aplicacion(azar);
     QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app,
                      &QApplication::quit);
-    // The windows' icon once the table is on the screen: its five pictures
-    // are decoded then, and the window manager takes it as it comes.
+    // The windows' icon, in the sizes a window manager asks for, once the
+    // table is on the screen: the window manager takes it as it comes.
     plataforma::TrasPrimeraPintura(&aplicacion.fQuintara(), [] {
-        QIcon icono;
-        for (const char* tamano :
-             {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
-              arte::imagen::icono_64, arte::imagen::icono_128})
-            icono.addPixmap(
-                QPixmap::fromImage(plataforma::LeerRecurso(plataforma::RutaRecurso(tamano))));
-        QApplication::setWindowIcon(icono);
+        QApplication::setWindowIcon(plataforma::IconoDeVentana(
+            {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+             arte::imagen::icono_64, arte::imagen::icono_128}));
     });
     aplicacion.fQuintara().show();
     return app.exec();

@@ -73,5 +73,30 @@ QString IconosComoLosDeQt() {
         if (distintos(nuestro.availableSizes()) != distintos(deQt.availableSizes()))
             return QStringLiteral("%1: sizes on offer").arg(nombre);
     }
+    // The windows' icon, of its pictures of several sizes.
+    const QIcon ventana = plataforma::IconoDeVentana(
+        {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+         arte::imagen::icono_64, arte::imagen::icono_128});
+    QIcon deQt;
+    for (const char* nombre :
+         {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+          arte::imagen::icono_64, arte::imagen::icono_128})
+        deQt.addFile(plataforma::RutaRecurso(nombre));
+    if (ventana.availableSizes() != deQt.availableSizes())
+        return QStringLiteral("the windows' icon: sizes on offer");
+    for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled})
+        for (QSize tam : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                          QSize(100, 100), QSize(128, 128), QSize(256, 256)}) {
+            if (ventana.actualSize(tam, modo) != deQt.actualSize(tam, modo))
+                return QStringLiteral("the windows' icon at %1: actual size").arg(Texto(tam));
+            for (qreal dpr : {1.0, densidad, 2.0}) {
+                const QPixmap a = ventana.pixmap(tam, dpr, modo), b = deQt.pixmap(tam, dpr, modo);
+                if (a.devicePixelRatio() != b.devicePixelRatio() || a.toImage() != b.toImage())
+                    return QStringLiteral("the windows' icon at %1, mode %2, drawn at %3")
+                        .arg(Texto(tam))
+                        .arg(modo)
+                        .arg(dpr);
+            }
+        }
     return {};
 }

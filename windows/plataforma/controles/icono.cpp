@@ -68,8 +68,66 @@ class IconoDiferido final : public QIconEngine {
     bool conDoble_ = false;
 };
 
+// The windows' icon in several sizes, which Qt hands to the window manager as
+// each window is made and then has no use for: read each time it is asked
+// for, and not kept in between.
+class IconoDeTamanos final : public QIconEngine {
+  public:
+    explicit IconoDeTamanos(QStringList rutas) : rutas_(std::move(rutas)) {}
+
+    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        // What Qt asks for: one of the sizes there are, as they are.
+        const qsizetype igual = Tamanos().indexOf(tam);
+        if (modo == QIcon::Normal && igual >= 0)
+            return QPixmap::fromImage(LeerRecurso(rutas_[igual]));
+        return Real().pixmap(tam, 1.0, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado,
+                         qreal escala) override {
+        return Real().pixmap(tam / escala, escala, modo, estado);
+    }
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo,
+               QIcon::State estado) override {
+        Real().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+    QSize actualSize(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        return Real().actualSize(tam, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State) override {
+        return modo == QIcon::Normal ? Tamanos() : QList<QSize>();
+    }
+    bool isNull() override { return Tamanos().isEmpty(); }
+    QString key() const override { return QStringLiteral("plataforma::IconoDeTamanos"); }
+    QIconEngine* clone() const override { return new IconoDeTamanos(*this); }
+
+  private:
+    QList<QSize> Tamanos() {
+        if (!tamanos_) {
+            tamanos_.emplace();
+            for (const QString& ruta : rutas_) tamanos_->append(TamanoRecurso(ruta));
+        }
+        return *tamanos_;
+    }
+    // For anything else: the icon Qt would have built of them, for the
+    // moment.
+    QIcon Real() const {
+        QIcon icono;
+        for (const QString& ruta : rutas_) icono.addPixmap(QPixmap::fromImage(LeerRecurso(ruta)));
+        return icono;
+    }
+
+    QStringList rutas_;
+    std::optional<QList<QSize>> tamanos_;
+};
+
 }  // namespace
 
 QIcon Icono(const char* nombre) { return QIcon(new IconoDiferido(RutaRecurso(nombre))); }
+
+QIcon IconoDeVentana(std::initializer_list<const char*> nombres) {
+    QStringList rutas;
+    for (const char* nombre : nombres) rutas << RutaRecurso(nombre);
+    return QIcon(new IconoDeTamanos(rutas));
+}
 
 }  // namespace plataforma

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <initializer_list>
 
 namespace plataforma {
 
@@ -12,5 +13,9 @@ namespace plataforma {
 // something asks for more than the 1x one has. A picture that is not there
 // gives a null icon, which simply shows nothing.
 QIcon Icono(const char* nombre);
+
+// The windows' icon, of pictures of several sizes: each read when the window
+// manager is given it, as each window is made, and not kept in between.
+QIcon IconoDeVentana(std::initializer_list<const char*> nombres);
 
 }  // namespace plataforma
