@@ -1,7 +1,9 @@
-// Start-up time and resident memory of the game against a bare Qt window, on
-// the X display in DISPLAY: from launch to the main window's MapNotify, and
-// VmRSS one second later. Runs alternate between the two programs so that a
-// change of load on the machine touches both alike.
+// Start-up time and resident memory of the game against a Qt window with one
+// label and one button in the game's font, on the X display in DISPLAY: from
+// launch to the main window's MapNotify, and VmRSS one second later. Runs
+// alternate between the two programs so that a change of load on the machine
+// touches both alike. The CPU time each took until its window was mapped is
+// printed too: the scheduler counts it whatever else the machine does.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 using Reloj = std::chrono::steady_clock;
 
-constexpr double kRazonMaxima = 1.3;
-constexpr double kMemoriaExtraMiB = 8.0;
+constexpr double kRazonMaxima = 1.15;
+constexpr double kMemoriaExtraMiB = 4.5;
 
 struct Muestras {
-    std::vector<double> ms, mib;
+    std::vector<double> ms, mib, cpu;
 };
 
 // One launch; false when the window never showed.
@@ -32,6 +34,7 @@ bool Medir(EsperaMapeo& x, const Programa& p, Muestras& m) {
     Proceso proceso(p.ruta, p.carpeta);
     const auto mapeo = x.Esperar(p.titulo, 10s);
     if (mapeo == Reloj::time_point::max()) return false;
+    m.cpu.push_back(proceso.CpuMs());
     m.ms.push_back(std::chrono::duration<double, std::milli>(mapeo - inicio).count());
     std::this_thread::sleep_for(1s);
     m.mib.push_back(proceso.RssKiB() / 1024.0);
@@ -39,10 +42,12 @@ bool Medir(EsperaMapeo& x, const Programa& p, Muestras& m) {
 }
 
 void Imprimir(const Programa& p, const Muestras& m) {
-    std::printf("  %-15s start-up median %6.1f ms (min %.1f, max %.1f); VmRSS median %.1f MiB\n",
-                p.nombre.c_str(), Mediana(m.ms), Percentil(m.ms, 0), Percentil(m.ms, 100),
-                Mediana(m.mib));
-    std::printf("  %-15s runs (ms):", "");
+    std::printf(
+        "  %-16s start-up median %6.1f ms (min %.1f, max %.1f), CPU %.1f ms; VmRSS median %.2f "
+        "MiB\n",
+        p.nombre.c_str(), Mediana(m.ms), Percentil(m.ms, 0), Percentil(m.ms, 100), Mediana(m.cpu),
+        Mediana(m.mib));
+    std::printf("  %-16s runs (ms):", "");
     for (double v : m.ms) std::printf(" %.1f", v);
     std::printf("\n");
 }
@@ -75,10 +80,11 @@ int main(int argc, char* argv[]) {
     std::printf("Start-up to main window mapped, %d runs each, %s\n", veces, Carga().c_str());
     Imprimir(vacia, mVacia);
     Imprimir(juego, mJuego);
-    std::printf("  ratio of medians %.2f (target <= %.2f): %s\n", razon, kRazonMaxima,
-                razon <= kRazonMaxima ? "met" : "MISSED");
+    std::printf("  ratio of medians %.2f (target <= %.2f): %s; of CPU time to the window %.2f\n",
+                razon, kRazonMaxima, razon <= kRazonMaxima ? "met" : "MISSED",
+                Mediana(mJuego.cpu) / Mediana(mVacia.cpu));
     std::printf(
-        "  resident memory 1 s after start-up, game minus bare window: %.1f MiB (target <= %.0f "
+        "  resident memory 1 s after start-up, game minus that window: %.2f MiB (target <= %.1f "
         "MiB): %s\n",
         extra, kMemoriaExtraMiB, extra <= kMemoriaExtraMiB ? "met" : "MISSED");
     return razon <= kRazonMaxima && extra <= kMemoriaExtraMiB ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -56,4 +57,17 @@ long long Proceso::Ticks() const {
         if (n == 15) stime = std::stoll(campo);
     }
     return utime + stime;
+}
+
+double Proceso::CpuMs() const {
+    std::error_code error;
+    const std::filesystem::path hilos = "/proc/" + std::to_string(pid_) + "/task";
+    double ns = 0;
+    bool alguno = false;
+    for (const auto& hilo : std::filesystem::directory_iterator(hilos, error)) {
+        std::ifstream schedstat(hilo.path() / "schedstat");
+        double enCpu = 0;
+        if (schedstat >> enCpu) ns += enCpu, alguno = true;
+    }
+    return alguno ? ns / 1e6 : -1;
 }

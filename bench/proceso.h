@@ -19,6 +19,9 @@ class Proceso {
     bool Vivo() const;
     long RssKiB() const;      // VmRSS; -1 when unreadable
     long long Ticks() const;  // user + system CPU, in clock ticks; -1 when unreadable
+    // CPU time of all its threads so far, to the nanosecond (the scheduler's
+    // own count); -1 when unreadable.
+    double CpuMs() const;
 
   private:
     pid_t pid_ = -1;

@@ -1,6 +1,6 @@
 // The two programs the window benchmarks compare, as found in a build folder:
 // the game, started from its data folder the way players start it, and the
-// bare Qt window.
+// Qt window with one label and one button it is measured against.
 #pragma once
 
 #include <string>
@@ -19,5 +19,5 @@ inline Programa ElJuego(const std::string& build) {
 }
 
 inline Programa LaVentanaVacia(const std::string& build) {
-    return {"bare Qt window", "./quintara_bench_ventana_vacia", build + "/bench", "Ventana Qt"};
+    return {"label and button", "./quintara_bench_ventana_vacia", build + "/bench", "Ventana Qt"};
 }

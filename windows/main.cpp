@@ -4,9 +4,10 @@
 
 #include "enlace/aplicacion.h"
 #include "manifiesto.h"
-#include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/traduccion_qt.h"
 #include "version.h"
+#include "plataforma/controles/icono.h"
+#include "plataforma/controles/primera_pintura.h"
 
 #if QUINTARA_XCB
 #include <fcntl.h>
@@ -63,19 +64,19 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quintara"));
     plataforma::TraducirQt(app);
     QApplication::setDesktopFileName(QStringLiteral(QUINTARA_ID));
-    // Sizes a window manager asks for; each is decoded only when asked.
-    QIcon icono;
-    for (const char* tamano :
-         {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
-          arte::imagen::icono_64, arte::imagen::icono_128})
-        icono.addFile(plataforma::RutaRecurso(tamano));
-    QApplication::setWindowIcon(icono);
     QApplication::setQuitOnLastWindowClosed(false);
 
     quintara::AzarReloj azar;
     Aplicacion aplicacion(azar);
     QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app,
                      &QApplication::quit);
+    // The windows' icon, in the sizes a window manager asks for, once the
+    // table is on the screen: the window manager takes it as it comes.
+    plataforma::TrasPrimeraPintura(&aplicacion.fQuintara(), [] {
+        QApplication::setWindowIcon(plataforma::IconoDeVentana(
+            {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
+             arte::imagen::icono_64, arte::imagen::icono_128}));
+    });
     aplicacion.fQuintara().show();
     return app.exec();
 }

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 
@@ -129,6 +132,37 @@ class Testigo : public QObject {
     int abierto_ = 0;
 };
 
+// What the computer's pause did while something stood in front of the table.
+struct Lectura {
+    bool vista = false;   // it was up
+    bool corria = false;  // the pause ran meanwhile
+    int pasos = 0;        // steps taken meanwhile, even with a pause's end under it
+};
+
+// The game's real message box for the messages that come while it lives,
+// instead of the test's recorder: while one is up it notes what the pause
+// does, lets a pause end under it as time would, and then presses OK.
+class CajaVerdadera {
+  public:
+    CajaVerdadera(MesaCompu& t, Lectura& l) : anterior_(plataforma::CambiarMostrador({})) {
+        QTimer::singleShot(0, &guardia_, [&t, &l] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(caja, "no message box up");
+            const int antes = t.turno().Pasos();
+            l.vista = true;
+            l.corria = t.turno().Restante().has_value();
+            t.turno().Vencer();
+            l.pasos = t.turno().Pasos() - antes;
+            caja->button(QMessageBox::Ok)->click();
+        });
+    }
+    ~CajaVerdadera() { plataforma::CambiarMostrador(anterior_); }
+
+  private:
+    plataforma::Mostrador anterior_;
+    QObject guardia_;  // a box that never comes leaves no call behind
+};
+
 int Total(Mesa& m, int asiento) {
     return std::stoi(m.juego().Tabla.Celda(asiento, quintara::kFilaTotales));
 }
@@ -149,6 +183,8 @@ class TstComputadora : public QObject {
     void Conmutadores();
     void ConmutadoresEntreJuegos();
     void SeAnuncianSusTiradasYSuPuntaje();
+    void LaPausaCuentaDesdeQueSeVeLaMesa_data();
+    void LaPausaCuentaDesdeQueSeVeLaMesa();
 };
 
 void TstComputadora::UnaPersonaContraTresHastaElGanador() {
@@ -456,6 +492,96 @@ void TstComputadora::SeAnuncianSusTiradasYSuPuntaje() {
     QCOMPARE(oido.last(), QString::fromUtf8("Compu 1 anotó %1 en %2")
                               .arg(QString::fromStdString(hoja.Celda(2, fila)),
                                    QString::fromUtf8(quintara::Planilla::Etiqueta(fila))));
+}
+
+void TstComputadora::LaPausaCuentaDesdeQueSeVeLaMesa_data() {
+    // Brings something up in front of the table in the computer's turn and
+    // takes it away, noting what the pause did while it was up.
+    QTest::addColumn<std::function<void(MesaCompu&, Lectura&)>>("delante");
+    using F = std::function<void(MesaCompu&, Lectura&)>;
+    QTest::newRow("el aviso de su tirada") << F([](MesaCompu& t, Lectura& l) {
+        t.azar.Tirada({6, 6, 6, 6, 6});
+        CajaVerdadera caja(t, l);
+        QVERIFY(t.turno().DarPaso());
+        QCOMPARE(t.m.juego().Estado.TirosRestantes, 2);
+    });
+    // The scoring dialog, opened as the box goes, stays a whole pause from the
+    // moment it is on the screen before the computer chooses or goes on.
+    QTest::newRow("el aviso de su tercer tiro, que abre el dialogo")
+        << F([](MesaCompu& t, Lectura& l) {
+               t.azar.Tirada({1, 1, 1, 1, 2});  // a four, the fifth die thrown again twice
+               const quintara::EstadoJuego& e = t.m.juego().Estado;
+               QVERIFY(t.PasosHasta([&] { return e.TirosRestantes == 1 && e.PuedeTirar == 1; }));
+               t.m.buzon.Vaciar();
+               {
+                   CajaVerdadera caja(t, l);
+                   QVERIFY(t.turno().DarPaso());
+               }
+               QCOMPARE(e.TirosRestantes, 0);
+               QVERIFY(t.o().isVisible());
+               QVERIFY(!t.turno().Restante());  // not on the screen yet
+               QVERIFY(t.turno().Pendiente());
+           });
+    QTest::newRow("el menu de ayuda") << F([](MesaCompu& t, Lectura& l) {
+        QTRY_VERIFY(t.turno().Restante());
+        QTest::mousePress(t.m.p().windowHandle(), Qt::LeftButton, {},
+                          t.m.p().BitBtn2->mapTo(&t.m.p(), QPoint(10, 10)));
+        QMenu* menu = t.m.p().PopupMenu1;
+        QVERIFY(menu->isVisible());
+        QTRY_VERIFY(!t.turno().Restante());
+        const int antes = t.turno().Pasos();
+        l.vista = true;
+        t.turno().Vencer();
+        l.pasos = t.turno().Pasos() - antes;
+        QVERIFY(t.turno().Pendiente());
+        menu->close();
+    });
+    QTest::newRow("un aviso del menu de ayuda") << F([](MesaCompu& t, Lectura& l) {
+        QTRY_VERIFY(t.turno().Restante());
+        QTest::mousePress(t.m.p().windowHandle(), Qt::LeftButton, {},
+                          t.m.p().BitBtn2->mapTo(&t.m.p(), QPoint(10, 10)));
+        QMenu* menu = t.m.p().PopupMenu1;
+        QAction* ultima = menu->actions().constLast();  // "Como Jugar?", a leaf
+        QVERIFY(!ultima->menu());
+        CajaVerdadera caja(t, l);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(ultima).center());
+        QVERIFY(!menu->isVisible());
+    });
+    QTest::newRow("la ventana acerca de") << F([](MesaCompu& t, Lectura& l) {
+        QTRY_VERIFY(t.turno().Restante());
+        t.m.Click(t.m.p().SpeedButton1);
+        QVERIFY(t.m.app->fAbout().isVisible());
+        l.vista = true;
+        l.corria = t.turno().Restante().has_value();
+        QVERIFY(!t.turno().Pendiente());  // dropped: the table is gone
+        t.m.Click(t.m.app->fAbout().Image2);
+        QVERIFY(!t.turno().Restante());  // the table not on the screen yet
+        QVERIFY(t.turno().Pendiente());
+    });
+}
+
+// The computer's pause never runs on under a message box, the help menu or the
+// about window: each of its steps comes a whole pause after the table can be
+// seen again. The pause here is an hour, which the test ends itself.
+void TstComputadora::LaPausaCuentaDesdeQueSeVeLaMesa() {
+    QFETCH(std::function<void(MesaCompu&, Lectura&)>, delante);
+    MesaCompu t(1h);
+    t.Comenzar({"*", "Ana"});
+    Lectura l;
+    delante(t, l);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(l.vista);
+    QVERIFY2(!l.corria, "the pause ran while it was up");
+    QCOMPARE(l.pasos, 0);
+    const int pasos = t.turno().Pasos();
+    QTRY_VERIFY(t.turno().Restante());
+    QVERIFY2(*t.turno().Restante() > 59min, "the pause did not start anew when it went");
+    QCOMPARE(t.turno().Pasos(), pasos);
+    // The pause's end brings the next step, and the turn goes on to its end.
+    t.turno().Vencer();
+    QCOMPARE(t.turno().Pasos(), pasos + 1);
+    QVERIFY(t.PasosHasta([&] { return t.Actual() == "Ana"; }));
+    QVERIFY(t.m.buzon.errores.isEmpty());
 }
 
 QTEST_MAIN(TstComputadora)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include "iconos_prueba.h"
 #include "letras_prueba.h"
 #include "mesa_ventanas.h"
 #include "plataforma/controles/bitmap.h"
@@ -58,6 +59,7 @@ class TstDensidad : public QObject {
     void CadaImagenDesdeUnaFuenteDoble();
     void SinArchivosDoblesLosDadosSonLosDeSiempre();
     void UnArchivoDobleMaloSeIgnora();
+    void IconosQueEsperanSonLosDeQt();
 };
 
 void TstDensidad::LaPantallaEsDoble() {
@@ -112,6 +114,12 @@ void TstDensidad::UnArchivoDobleMaloSeIgnora() {
     QCOMPARE(m.CaraMostrada(1), 2);
     QCOMPARE(m.p().Dado(1)->Dibujo().size(), QSize(73, 73));
     QVERIFY(m.buzon.errores.isEmpty());
+}
+
+// On the dense screen too, where they take their 2x pictures.
+void TstDensidad::IconosQueEsperanSonLosDeQt() {
+    const QString fallo = IconosComoLosDeQt();
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
 }
 
 QTEST_MAIN(TstDensidad)

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "errores.h"
+#include "iconos_prueba.h"
 #include "mesa_ventanas.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/bitmap.h"
@@ -60,6 +61,7 @@ class TstPlataforma : public QObject {
     void SinPermisoNoAbre();
     void ClaveTransparenteEsElPixelInferiorIzquierdo();
     void RecursoSeDecodificaCuandoHaceFalta();
+    void IconosQueEsperanSonLosDeQt();
     void ErroresVanAlMensajeYCortanLaAccion_data();
     void ErroresVanAlMensajeYCortanLaAccion();
     void CierreSoloSiLaVentanaLoPermite();
@@ -163,6 +165,13 @@ void TstPlataforma::RecursoSeDecodificaCuandoHaceFalta() {
     QCOMPARE(imagen->Picture().size(), QSize(5, 5));
     imagen->CargarRecurso("no_existe");
     QVERIFY(imagen->Picture().isNull());
+}
+
+// The icons of buttons and menus decode their pictures only when drawn, and
+// draw exactly what Qt's own icon of the same files draws.
+void TstPlataforma::IconosQueEsperanSonLosDeQt() {
+    const QString fallo = IconosComoLosDeQt();
+    QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
 }
 
 void TstPlataforma::ErroresVanAlMensajeYCortanLaAccion_data() {

@@ -103,12 +103,18 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
     }
     Label5 = etiquetas[3];
     Jug1 = Jugs[0], Jug2 = Jugs[1], Jug3 = Jugs[2];
-    CrearCompus();  // after the names, which keep their tab order
 
     plataforma::Conectar(CantJugadores, &QComboBox::activated, this,
                          [this] { CantJugadoresChange(); });
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     Centrar();
+}
+
+void TfComenzar::showEvent(QShowEvent* evento) {
+    // The computer toggles cost nothing until the dialog is seen: made last,
+    // they come after the names in the tab order.
+    if (!Compus[0]) CrearCompus();
+    Formulario::showEvent(evento);
 }
 
 void TfComenzar::CrearCompus() {
@@ -128,7 +134,8 @@ void TfComenzar::CrearCompus() {
         Compus[i]->setIcon(icono);
         Compus[i]->setIconSize(QSize(18, 18));
         Compus[i]->setToolTip(QString::fromUtf8("Jugador controlado por la computadora"));
-        Compus[i]->setEnabled(false);
+        Compus[i]->setEnabled(i < Cantidad());
+        Compus[i]->show();  // the dialog's other controls are shown by now
         plataforma::Conectar(Compus[i], &QToolButton::clicked, this, [this, i] { CompuClick(i); });
     }
 }

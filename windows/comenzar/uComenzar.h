@@ -25,7 +25,8 @@ class TfComenzar : public plataforma::Formulario {
     QLineEdit *Jug1, *Jug2, *Jug3;
     std::array<QLineEdit*, quintara::kAsientos> Jugs;
     // Beside each name: the computer plays that seat. Usable where the name is.
-    std::array<QToolButton*, quintara::kAsientos> Compus;
+    // Made when the dialog is first shown; until then none.
+    std::array<QToolButton*, quintara::kAsientos> Compus{};
 
     std::uint8_t PuedeCerrar = 0;
 
@@ -35,6 +36,7 @@ class TfComenzar : public plataforma::Formulario {
 
   protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
+    void showEvent(QShowEvent* evento) override;
 
   private:
     int Cantidad() const;  // 0 when no count is chosen

@@ -2,11 +2,21 @@
 
 #include "computadora/estrategia.h"
 #include "plataforma/controles/accesible.h"
+#include "plataforma/controles/primera_pintura.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     plataforma::InstalarImagenesAccesibles();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
+    controles_.crearFaltantes = [this] { CrearLasDemas(); };
+    plataforma::TrasPrimeraPintura(fQuintara_.get(), [this] { CrearLasDemas(); });
+    turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
+    trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
+}
+
+void Aplicacion::CrearLasDemas() {
+    if (demasCreadas_) return;
+    demasCreadas_ = true;
     fComenzar_ = std::make_unique<TfComenzar>(juego());
     controles_.v.fComenzar = fComenzar_.get();
     fAbout_ = std::make_unique<TfAbout>(controles_);
@@ -15,11 +25,10 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
-    turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
-    trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }
 
 Aplicacion::~Aplicacion() {
+    controles_.crearFaltantes = nullptr;
     trasCadaAccion_.reset();
     turno_.reset();
     // The game's windows go before the main window that owns the game.

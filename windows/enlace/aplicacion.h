@@ -3,6 +3,11 @@
 // It also holds what the game switches for the whole process while it runs
 // (the desktop workarounds, the computer's ear for every action), and gives
 // it all back when it goes.
+//
+// The main window is made first and the other four once it has been painted,
+// before the first input is handled: the table shows without waiting for
+// windows that are hidden at start-up. Asking for one of them before that
+// makes them at once.
 #pragma once
 
 #include <memory>
@@ -25,14 +30,17 @@ class Aplicacion {
     ~Aplicacion();
 
     tfQuintara& fQuintara() { return *fQuintara_; }
-    TfComenzar& fComenzar() { return *fComenzar_; }
-    TfAbout& fAbout() { return *fAbout_; }
-    TfOpciones& fOpciones() { return *fOpciones_; }
-    TfGanador& fGanador() { return *fGanador_; }
+    TfComenzar& fComenzar() { return (CrearLasDemas(), *fComenzar_); }
+    TfAbout& fAbout() { return (CrearLasDemas(), *fAbout_); }
+    TfOpciones& fOpciones() { return (CrearLasDemas(), *fOpciones_); }
+    TfGanador& fGanador() { return (CrearLasDemas(), *fGanador_); }
     quintara::Juego& juego() { return fQuintara_->juego(); }
     TurnoComputadora& turno() { return *turno_; }
 
   private:
+    // The windows after the main one, in the order of the table, once.
+    void CrearLasDemas();
+
     plataforma::Escritorio escritorio_;  // first made, last gone
     ControlesVentanas controles_;
     std::unique_ptr<tfQuintara> fQuintara_;
@@ -42,4 +50,5 @@ class Aplicacion {
     std::unique_ptr<TfGanador> fGanador_;
     std::unique_ptr<TurnoComputadora> turno_;
     std::unique_ptr<plataforma::TrasCadaAccion> trasCadaAccion_;
+    bool demasCreadas_ = false;
 };

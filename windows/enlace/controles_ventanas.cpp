@@ -18,13 +18,14 @@ namespace {
 
 QString Q(const std::string& texto) { return QString::fromStdString(texto); }
 
+}  // namespace
+
 template <class T>
-T& Creada(T* ventana) {
+T& ControlesVentanas::Creada(T* const& ventana) const {
+    if (!ventana && crearFaltantes) crearFaltantes();
     if (!ventana) throw std::logic_error("window used before it was created");
     return *ventana;
 }
-
-}  // namespace
 
 void ControlesVentanas::MostrarJugadorActual(const std::string& nombre) {
     Creada(v.fQuintara).Edit1->setText(Q(nombre));

@@ -1,6 +1,8 @@
 // The game's control operations carried out on the five windows.
 #pragma once
 
+#include <functional>
+
 #include "controles.h"
 
 class tfQuintara;
@@ -25,6 +27,8 @@ class ControlesVentanas final : public quintara::Controles {
   public:
     // Filled in as the windows are created.
     Ventanas v;
+    // Makes the windows not made yet; called when one of them is needed first.
+    std::function<void()> crearFaltantes;
 
     void MostrarJugadorActual(const std::string& nombre) override;
     void ColocarPanelModo(quintara::PanelModo panel, int izquierda, int arriba) override;
@@ -51,4 +55,6 @@ class ControlesVentanas final : public quintara::Controles {
 
   private:
     plataforma::Formulario& Forma(quintara::Ventana ventana) const;
+    template <class T>
+    T& Creada(T* const& ventana) const;
 };

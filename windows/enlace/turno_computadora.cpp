@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -43,9 +44,13 @@ const char* NombreDe(quintara::Accion accion) {
 TurnoComputadora::TurnoComputadora(const Ventanas& ventanas, const quintara::Estrategia& estrategia)
     : v_(ventanas), estrategia_(estrategia) {
     temporizador_.setSingleShot(true);
+    // A whole pause: a coarse timer may end it 5% early.
+    temporizador_.setTimerType(Qt::PreciseTimer);
     temporizador_.setInterval(kPausa);
     connect(&temporizador_, &QTimer::timeout, this, [this] { Vencer(); });
 }
+
+TurnoComputadora::~TurnoComputadora() { Escuchar(false); }
 
 bool TurnoComputadora::PuedeJugar() const {
     if (!v_.fQuintara || !v_.fComenzar || !v_.fAbout || !v_.fOpciones || !v_.fGanador) return false;
@@ -62,24 +67,89 @@ bool TurnoComputadora::LeeUnJugador() const {
     return modal && std::find(std::begin(propias), std::end(propias), modal) == std::end(propias);
 }
 
-void TurnoComputadora::Reanudar() {
-    if (enPaso_) return;  // the step itself says what comes next
-    if (!PuedeJugar()) return Detener();
-    if (temporizador_.isActive()) return;
-    epocaArmada_ = epoca_;
+bool TurnoComputadora::SeVeLaMesa() const {
+    const QWidget* mesa = v_.fOpciones && v_.fOpciones->isVisible()
+                              ? static_cast<QWidget*>(v_.fOpciones)
+                              : v_.fQuintara;
+    return mesa && mesa->windowHandle() && mesa->windowHandle()->isExposed();
+}
+
+std::optional<std::chrono::milliseconds> TurnoComputadora::Restante() const {
+    if (!temporizador_.isActive()) return std::nullopt;
+    return temporizador_.remainingTimeAsDuration();
+}
+
+void TurnoComputadora::Escuchar(bool escuchar) {
+    if (escuchar == escuchando_) return;
+    escuchando_ = escuchar;
+    if (escuchar)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TurnoComputadora::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    const bool ventana = (tipo == QEvent::Show || tipo == QEvent::Hide) && objeto->isWidgetType() &&
+                         static_cast<QWidget*>(objeto)->isWindow();
+    const bool expuesta = tipo == QEvent::Expose && objeto->isWindowType();
+    // Later, when Qt has counted the window in or out of its pop-ups and
+    // modal boxes.
+    if ((ventana || expuesta) && !revisionPendiente_) {
+        revisionPendiente_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                revisionPendiente_ = false;
+                Revisar();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void TurnoComputadora::Armar() {
+    if (LeeUnJugador() || !SeVeLaMesa()) {
+        if (!esperando_) qCDebug(lcComputadora) << "next step waits until the table can be seen";
+        temporizador_.stop();
+        esperando_ = true;
+        return;
+    }
+    esperando_ = false;
     temporizador_.start();
     qCDebug(lcComputadora) << "next step armed," << temporizador_.interval() << "ms";
 }
 
+void TurnoComputadora::Reanudar() {
+    if (enPaso_) return;  // the step itself says what comes next
+    if (!PuedeJugar()) return Detener();
+    Escuchar(true);
+    if (Pendiente()) return;
+    epocaArmada_ = epoca_;
+    Armar();
+}
+
+void TurnoComputadora::Revisar() {
+    if (enPaso_ || !Pendiente()) return;  // a step in progress arms the next itself
+    if (!PuedeJugar()) return Detener();
+    const bool corriendo = temporizador_.isActive();
+    const bool libre = !LeeUnJugador() && SeVeLaMesa();
+    // Running on while the table can be seen, or waiting on while it cannot.
+    if (corriendo == libre) return;
+    Armar();
+}
+
 void TurnoComputadora::Detener() {
-    if (temporizador_.isActive()) qCDebug(lcComputadora) << "pending step dropped";
+    if (Pendiente()) qCDebug(lcComputadora) << "pending step dropped";
     temporizador_.stop();
+    esperando_ = false;
     ++epoca_;
+    Escuchar(false);
 }
 
 void TurnoComputadora::Vencer() {
-    if (epocaArmada_ != epoca_) return;
-    if (LeeUnJugador()) return temporizador_.start();  // ask again later
+    if (enPaso_ || epocaArmada_ != epoca_) return;
+    if (LeeUnJugador() || !SeVeLaMesa()) return Armar();  // waits for the table
     DarPaso();
 }
 
@@ -99,6 +169,7 @@ bool TurnoComputadora::DarPaso() {
     // complain. Back to the table, where the players may end the game.
     const bool sinFila = paso.accion == quintara::Accion::Seguir && marcada == 0;
     temporizador_.stop();
+    esperando_ = false;
     enPaso_ = true;
     ++pasos_;
     qCDebug(lcComputadora).nospace()

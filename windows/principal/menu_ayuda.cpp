@@ -4,7 +4,7 @@
 
 #include "manifiesto.h"
 #include "plataforma/controles/acciones.h"
-#include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/icono.h"
 #include "plataforma/controles/mensajes.h"
 #include "reglas.h"
 

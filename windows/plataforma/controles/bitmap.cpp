@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 
+#include "dobles.h"
 #include "errores.h"
 #include "manifiesto.h"
 
@@ -86,14 +88,42 @@ QString RutaRecurso(const char* nombre) {
     return QStringLiteral(":/arte/%1.png").arg(QLatin1String(nombre));
 }
 
-QPixmap Recurso(const char* nombre) { return QPixmap(RutaRecurso(nombre)); }
+QPixmap Recurso(const char* nombre) { return QPixmap::fromImage(LeerRecurso(RutaRecurso(nombre))); }
 
-QIcon Icono(const char* nombre) {
-    QIcon icono(RutaRecurso(nombre));
-    const QString doble = RutaDoble(RutaRecurso(nombre));
-    if (QFileInfo::exists(doble)) icono.addFile(doble);
-    return icono;
+namespace {
+
+// Given the format and told not to guess, Qt 6.4 goes straight to its own PNG
+// reader; otherwise it first loads every image plugin installed to ask each.
+bool Opaca(const QImage& imagen) {
+    for (int y = 0; y < imagen.height(); ++y) {
+        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        for (int x = 0; x < imagen.width(); ++x)
+            if (qAlpha(fila[x]) != 255) return false;
+    }
+    return true;
 }
+
+struct LectorPng : QImageReader {
+    explicit LectorPng(const QString& ruta) : QImageReader(ruta, "png") {
+        setAutoDetectImageFormat(false);
+    }
+};
+
+}  // namespace
+
+QImage LeerRecurso(const QString& ruta) {
+    if (ruta.contains(
+            QLatin1String(arte::kSufijoDoble.data(), qsizetype(arte::kSufijoDoble.size()))))
+        arte::RegistrarDobles();
+    QImage imagen = LectorPng(ruta).read();
+    // An opaque picture in the format Qt paints opaque pictures in: a pixmap
+    // made from it then shares its pixels instead of keeping a copy.
+    if (imagen.format() == QImage::Format_ARGB32 && Opaca(imagen))
+        imagen.reinterpretAsFormat(QImage::Format_RGB32);
+    return imagen;
+}
+
+QSize TamanoRecurso(const QString& ruta) { return LectorPng(ruta).size(); }
 
 int EscalaPara(const QWidget* control) { return control->devicePixelRatioF() > 1.0 ? 2 : 1; }
 

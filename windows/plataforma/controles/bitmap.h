@@ -2,7 +2,6 @@
 // and a file that is not a whole, valid bitmap raise the platform's errors.
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -23,9 +22,11 @@ QPixmap ConClaveTransparente(const QImage& imagen);
 // picture is not there, which then simply shows nothing.
 QPixmap Recurso(const char* nombre);
 QString RutaRecurso(const char* nombre);
-// The embedded picture with its variant for dense screens, for buttons and
-// menus: Qt picks the one that suits the screen it is painted on.
-QIcon Icono(const char* nombre);
+// An embedded picture by its path, read as the PNG it is: Qt then does not
+// load its image plugins to ask each one whether it knows the file. Null when
+// it is not there. A 2x picture registers them all first (dobles.h).
+QImage LeerRecurso(const QString& ruta);
+QSize TamanoRecurso(const QString& ruta);  // from the header alone
 
 // Pictures come in two densities: 1 for ordinary screens, 2 for anything
 // denser (drawn into the same logical size, so 1.5 takes the 2x one too).

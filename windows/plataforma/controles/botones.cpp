@@ -1,9 +1,9 @@
 #include "plataforma/controles/botones.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/icono.h"
 
 namespace plataforma {
 
@@ -16,7 +16,7 @@ void BotonImagen::FijarImagen(const QPixmap& imagen) {
 
 void BotonImagen::FijarRecurso(const char* nombre) {
     setIcon(Icono(nombre));
-    AjustarIcono(QImageReader(RutaRecurso(nombre)).size());  // reads the header only
+    AjustarIcono(TamanoRecurso(RutaRecurso(nombre)));
 }
 
 void BotonImagen::AjustarIcono(QSize imagen) {

@@ -1,8 +1,10 @@
 #include "plataforma/controles/imagen.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "plataforma/controles/bitmap.h"
 
@@ -12,6 +14,7 @@ Imagen::Imagen(QWidget* padre) : QWidget(padre) {}
 
 void Imagen::Cargar(const QImage& imagen, const QImage& doble) {
     pendiente_.clear();
+    recurso_.clear();
     recursoDoble_.clear();
     original_ = imagen;
     doble_ = doble.size() == imagen.size() * 2 ? doble : QImage();
@@ -21,6 +24,7 @@ void Imagen::Cargar(const QImage& imagen, const QImage& doble) {
 
 void Imagen::CargarRecurso(const char* nombre) {
     pendiente_ = RutaRecurso(nombre);
+    recurso_.clear();
     recursoDoble_ = RutaDoble(pendiente_);
     original_ = {};
     doble_ = {};
@@ -28,9 +32,23 @@ void Imagen::CargarRecurso(const char* nombre) {
     update();
 }
 
+namespace {
+
+// An embedded picture that several controls show at once (the three blank
+// dice) is decoded once, and drawn from one pixmap.
+QImage Decodificada(const QString& ruta) {
+    static QHash<QString, QImage> vistas;
+    auto vista = vistas.constFind(ruta);
+    if (vista == vistas.constEnd()) vista = vistas.insert(ruta, LeerRecurso(ruta));
+    return *vista;
+}
+
+}  // namespace
+
 void Imagen::Decodificar() const {
     if (pendiente_.isEmpty()) return;
-    original_ = QImage(pendiente_);
+    recurso_ = pendiente_;
+    original_ = Decodificada(pendiente_);
     pendiente_.clear();
     dibujo_ = {};
 }
@@ -40,14 +58,19 @@ void Imagen::Preparar() const {
     const int escala = EscalaPara(this);
     if (escalaDibujo_ == escala && (!dibujo_.isNull() || original_.isNull())) return;
     if (escala > 1 && doble_.isNull() && !recursoDoble_.isEmpty()) {
-        const QImage doble(recursoDoble_);
+        const QImage doble = LeerRecurso(recursoDoble_);
         if (doble.size() == original_.size() * 2) doble_ = doble;
         recursoDoble_.clear();
     }
     const bool conDoble = escala > 1 && !doble_.isNull();
     const QImage& fuente = conDoble ? doble_ : original_;
-    dibujo_ = transparente_ ? ConClaveTransparente(fuente) : QPixmap::fromImage(fuente);
-    dibujo_.setDevicePixelRatio(conDoble ? 2.0 : 1.0);
+    const QString clave =
+        QStringLiteral("quintara:%1:%2:%3").arg(recurso_).arg(conDoble).arg(transparente_);
+    if (recurso_.isEmpty() || !QPixmapCache::find(clave, &dibujo_)) {
+        dibujo_ = transparente_ ? ConClaveTransparente(fuente) : QPixmap::fromImage(fuente);
+        dibujo_.setDevicePixelRatio(conDoble ? 2.0 : 1.0);
+        if (!recurso_.isEmpty()) QPixmapCache::insert(clave, dibujo_);
+    }
     escalaDibujo_ = escala;
 }
 

@@ -55,6 +55,7 @@ class Imagen : public QWidget {
     bool pulsado_ = false;
     PrimerClick primerClick_;
     mutable QString pendiente_;     // the embedded picture still to decode
+    mutable QString recurso_;       // the embedded picture shown, once decoded
     mutable QString recursoDoble_;  // its 2x variant, decoded only on a dense screen
     mutable QImage original_;
     mutable QImage doble_;

@@ -1,7 +1,8 @@
 #include "plataforma/controles/menu_dibujado.h"
 
 #include <QProxyStyle>
-#include <QVariantAnimation>
+
+#include "plataforma/escritorio/mascara.h"
 
 namespace plataforma {
 
@@ -24,16 +25,14 @@ class EstiloMenu : public QProxyStyle {
 }  // namespace
 
 MenuDibujado::MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen)
-    : QMenu(titulo, padre), rollo_(new QVariantAnimation(this)) {
+    : QMenu(titulo, padre) {
     setStyle(new EstiloMenu(ladoImagen, this));
     // Qt's own roll shows the menu only once it has rolled open, and only when
     // the platform theme allows it; this one is the same on every theme. The
     // game switches Qt's off while it runs (plataforma::Escritorio).
-    rollo_->setStartValue(0.0);
-    rollo_->setEndValue(1.0);
-    connect(rollo_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& parte) { Mostrar(parte.toDouble()); });
-    connect(rollo_, &QVariantAnimation::finished, this, [this] { clearMask(); });
+    rollo_.setInterval(kCuadro);
+    rollo_.setTimerType(Qt::PreciseTimer);
+    connect(&rollo_, &QTimer::timeout, this, [this] { Avanzar(); });
 }
 
 MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QIcon& imagen) {
@@ -43,18 +42,41 @@ MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QIcon& ima
     return grupo;
 }
 
+int MenuDibujado::Cuadros() const { return qBound(4, (width() + height()) / 40, 10); }
+
 void MenuDibujado::Mostrar(double parte) {
-    setMask(QRegion(0, 0, qMax(1, qRound(width() * parte)), qMax(1, qRound(height() * parte))));
+    // Each frame reaches the screen before the next.
+    DescubrirConMascara(
+        this, QRegion(0, 0, qMax(1, qRound(width() * parte)), qMax(1, qRound(height() * parte))));
+}
+
+void MenuDibujado::Avanzar() {
+    ++cuadro_;
+    Mostrar(double(cuadro_) / Cuadros());
+    const bool ultimo = cuadro_ >= Cuadros();
+    if (ultimo) {
+        rollo_.stop();
+        clearMask();  // all of it is painted by now: nothing changes on screen
+    }
+    emit Cuadro(cuadro_);
 }
 
 void MenuDibujado::showEvent(QShowEvent* evento) {
     // Open at once, so it takes the mouse from the first moment, and let it
-    // show more of itself, from its top-left corner, over a few frames.
-    rollo_->stop();
+    // show more of itself, from its top-left corner, frame by frame.
+    cuadro_ = 0;
     Mostrar(0);
-    rollo_->setDuration(qBound(50, (width() + height()) / 3, 120));
-    rollo_->start();
+    rollo_.start();
+    // Not what it held when it went, the group used last highlighted: a
+    // freshly opened menu shows no highlight until the pointer or a key
+    // moves onto an item.
+    RepintarAlMostrar(this);
     QMenu::showEvent(evento);
+}
+
+void MenuDibujado::hideEvent(QHideEvent* evento) {
+    rollo_.stop();
+    QMenu::hideEvent(evento);
 }
 
 }  // namespace plataforma

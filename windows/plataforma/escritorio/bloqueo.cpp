@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <stdexcept>
+#include <vector>
 
 #include "plataforma/escritorio/registro.h"
 
@@ -64,18 +65,34 @@ void TraerLasDemas(QWidget* bloqueada) {
     });
 }
 
-int filtrosVivos = 0;
+// The filters alive, the last made the one in use; several live at once only
+// while one game replaces another.
+std::vector<FiltroDeBloqueo*>& Vivos() {
+    static std::vector<FiltroDeBloqueo*> vivos;
+    return vivos;
+}
 
 }  // namespace
 
-FiltroDeBloqueo::FiltroDeBloqueo() {
-    qApp->installEventFilter(this);
-    ++filtrosVivos;
-}
+FiltroDeBloqueo::FiltroDeBloqueo() { Vivos().push_back(this); }
 
 FiltroDeBloqueo::~FiltroDeBloqueo() {
-    qApp->removeEventFilter(this);
-    --filtrosVivos;
+    if (instalado_) qApp->removeEventFilter(this);
+    std::erase(Vivos(), this);
+}
+
+void FiltroDeBloqueo::Anotar(QWidget* ventana, bool deshabilitada) {
+    deshabilitadas_.removeAll(nullptr);  // gone while disabled
+    if (deshabilitada && !deshabilitadas_.contains(ventana)) deshabilitadas_.append(ventana);
+    if (!deshabilitada) deshabilitadas_.removeAll(ventana);
+    const bool hace_falta = !deshabilitadas_.isEmpty();
+    if (hace_falta == instalado_) return;
+    instalado_ = hace_falta;
+    if (hace_falta)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    qCDebug(lcEscritorio) << (hace_falta ? "input filter in place" : "input filter removed");
 }
 
 bool FiltroDeBloqueo::eventFilter(QObject* objeto, QEvent* evento) {
@@ -91,8 +108,9 @@ bool FiltroDeBloqueo::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Habilitar(QWidget* ventana, bool habilitada) {
     if (ventana->isEnabled() == habilitada) return;
-    if (filtrosVivos == 0)
+    if (Vivos().empty())
         throw std::logic_error("a window disabled with no filter to hold its input back");
+    Vivos().back()->Anotar(ventana, !habilitada);
     // Only the window itself, not its controls, which would draw greyed; the
     // filter above refuses what Qt no longer refuses.
     ventana->setAttribute(Qt::WA_Disabled, !habilitada);

@@ -6,23 +6,31 @@
 // after, which tells.
 #pragma once
 
+#include <QList>
 #include <QObject>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace plataforma {
 
 // Refuses the input aimed at a window disabled by Habilitar, or at any of its
 // controls: an application-wide event filter, since a window's own filter
-// never sees what goes to its controls. It is in place while it lives;
-// Escritorio holds it.
+// never sees what goes to its controls. Escritorio holds it; it is in place
+// only while a window is disabled, so that no event pays for it before then.
 class FiltroDeBloqueo : public QObject {
   public:
     FiltroDeBloqueo();
     ~FiltroDeBloqueo() override;
 
+    // Habilitar tells it of each window it disables or enables.
+    void Anotar(QWidget* ventana, bool deshabilitada);
+
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    QList<QPointer<QWidget>> deshabilitadas_;
+    bool instalado_ = false;
 };
 
 // Enables or disables a top-level window. isEnabled() tells which; its

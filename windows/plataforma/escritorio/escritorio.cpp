@@ -13,8 +13,8 @@ Escritorio::Escritorio()
       fundidoDeQt_(QApplication::isEffectEnabled(Qt::UI_FadeMenu)) {
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
-    qCDebug(lcEscritorio).nospace() << "input filter in place; Qt's menu roll was " << rolloDeQt_
-                                    << " and its fade " << fundidoDeQt_ << ", both now off";
+    qCDebug(lcEscritorio).nospace() << "Qt's menu roll was " << rolloDeQt_ << " and its fade "
+                                    << fundidoDeQt_ << ", both now off";
 }
 
 Escritorio::~Escritorio() {

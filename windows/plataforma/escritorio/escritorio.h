@@ -7,7 +7,8 @@
 //   the game was designed keeps its look, and only this filter refuses what
 //   is aimed at it. Qt's own disabling greys every control (seen on Qt 6.4,
 //   every style); still needed while Qt has no disabled state that keeps the
-//   enabled palette.
+//   enabled palette. It listens to the whole application only while a window
+//   is disabled.
 // - Qt's own menu effects are off while it lives: the help menu rolls itself
 //   open (MenuDibujado), and Qt's roll would run on top of it where the
 //   platform theme turns it on. Needed as long as MenuDibujado draws its roll.

@@ -21,30 +21,54 @@ constexpr std::uint32_t kRedimensionar = 1u << 1, kMover = 1u << 2, kCerrar = 1u
 constexpr std::uint32_t kBorde = 1u << 1, kAsas = 1u << 2, kTitulo = 1u << 3;
 
 #if QUINTARA_XCB
-// The property's atom, asked of the X server once per connection: a round
-// trip, which every show would otherwise wait for.
-xcb_atom_t AtomoPistas(xcb_connection_t* c) {
-    static xcb_connection_t* conexion = nullptr;
-    static xcb_atom_t atomo = XCB_ATOM_NONE;
-    if (conexion == c) return atomo;
-    static const char kNombre[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* respuesta =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre), nullptr);
-    if (!respuesta) return XCB_ATOM_NONE;  // asked again next time
-    conexion = c;
-    atomo = respuesta->atom;
-    std::free(respuesta);
+xcb_connection_t* ConexionX() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The property's atom, asked of the X server once per connection. The question
+// goes out when the first window is made and the answer is taken when one is
+// first shown, by which time it has come: no show waits a round trip for it.
+class AtomoPistas {
+  public:
+    void Pedir(xcb_connection_t* c) {
+        if (!c || conexion_ == c) return;
+        static const char kNombre[] = "_MOTIF_WM_HINTS";
+        conexion_ = c;
+        pedido_ = xcb_intern_atom(c, 0, sizeof kNombre - 1, kNombre);
+        respondido_ = false;
+        xcb_flush(c);
+    }
+    xcb_atom_t Atomo(xcb_connection_t* c) {
+        Pedir(c);
+        if (respondido_) return atomo_;
+        respondido_ = true;
+        xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(c, pedido_, nullptr);
+        atomo_ = respuesta ? respuesta->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(respuesta);
+        if (atomo_ == XCB_ATOM_NONE) conexion_ = nullptr;  // asked again next time
+        return atomo_;
+    }
+
+  private:
+    xcb_connection_t* conexion_ = nullptr;
+    xcb_intern_atom_cookie_t pedido_{};
+    bool respondido_ = false;
+    xcb_atom_t atomo_ = XCB_ATOM_NONE;
+};
+
+AtomoPistas& AtomoMotif() {
+    static AtomoPistas atomo;
     return atomo;
 }
 #endif
 
 void Escribir([[maybe_unused]] QWidget* ventana, [[maybe_unused]] const PistasMotif& pistas) {
 #if QUINTARA_XCB
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = ConexionX();
     if (!c || !ventana->windowHandle()) return;
-    const xcb_atom_t atomo = AtomoPistas(c);
+    const xcb_atom_t atomo = AtomoMotif().Atomo(c);
     if (atomo == XCB_ATOM_NONE) return;
     const std::uint32_t datos[5] = {pistas.banderas, pistas.funciones, pistas.decoraciones, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(ventana->winId()), atomo, atomo, 32,
@@ -90,6 +114,9 @@ void SinBotones(QWidget* ventana, bool redimensionable) {
     ventana->setWindowFlags((ventana->windowFlags() & ~botones) | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint);
     new Pistas(ventana, redimensionable);
+#if QUINTARA_XCB
+    AtomoMotif().Pedir(ConexionX());
+#endif
 }
 
 }  // namespace plataforma

@@ -1,0 +1,16 @@
+#include "plataforma/escritorio/mascara.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace plataforma {
+
+void DescubrirConMascara(QWidget* ventana, const QRegion& mascara) {
+    const QRegion antes = ventana->mask();
+    ventana->setMask(mascara);
+    if (ventana->isVisible()) ventana->repaint(mascara - antes);
+}
+
+void RepintarAlMostrar(QWidget* ventana) { ventana->update(); }
+
+}  // namespace plataforma
