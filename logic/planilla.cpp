@@ -46,19 +46,24 @@ void Planilla::Limpiar() {
     Avisar();
 }
 
+int Planilla::Total(int asiento) const {
+    // 64 bits so that typed numbers near the 32-bit limits cannot overflow the
+    // sum; the total wraps to 32 bits as the game's integers do.
+    long long suma = 0;
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+        const std::string& texto = Celda(asiento, fila);
+        if (!texto.empty()) suma += StrToInt(texto);
+    }
+    return static_cast<int>(static_cast<unsigned long long>(suma));
+}
+
 std::array<int, kAsientos> Planilla::RecalcularTotales() {
     std::array<int, kAsientos> totales{};
     for (int asiento = 1; asiento <= kAsientos; ++asiento) {
-        // 64 bits so that typed numbers near the 32-bit limits cannot overflow the
-        // sum; the total wraps to 32 bits as the game's integers do.
-        long long suma = 0;
-        for (int fila = 1; fila <= kFilaTotales; ++fila) {
-            const std::string& texto = celdas_[asiento][fila];
-            // The totals cell is converted too, so typed junk there fails the pass.
-            const int valor = texto.empty() ? 0 : StrToInt(texto);
-            if (fila != kFilaTotales) suma += valor;
-        }
-        totales[asiento - 1] = static_cast<int>(static_cast<unsigned long long>(suma));
+        totales[asiento - 1] = Total(asiento);
+        // The totals cell is converted too, so typed junk there fails the pass.
+        if (const std::string& texto = celdas_[asiento][kFilaTotales]; !texto.empty())
+            StrToInt(texto);
     }
     for (int asiento = 1; asiento <= kAsientos; ++asiento)
         celdas_[asiento][kFilaTotales] = std::to_string(totales[asiento - 1]);

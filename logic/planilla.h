@@ -39,6 +39,9 @@ class Planilla {
     // be empty or an integer; otherwise StrToInt's error escapes and no total
     // is written. Returns the four totals, seat 1 first.
     std::array<int, kAsientos> RecalcularTotales();
+    // The total RecalcularTotales writes for seat 1..4, read without writing it.
+    // Throws as it does for a scoring cell (rows 1..11) that is not an integer.
+    int Total(int asiento) const;
 
     // Called after every change, so a view can repaint.
     void AlCambiar(std::function<void()> aviso) { aviso_ = std::move(aviso); }

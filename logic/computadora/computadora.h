@@ -11,13 +11,26 @@ namespace quintara {
 
 class Juego;
 
-// A turn as the seat in play sees it: its own rows and the dice.
+// Every seat's sheet, as the winner rule reads it: the highest total wins and
+// an equal total goes to the earlier seat. Each seat has a turn left for every
+// row it has left open, and the seats play in order after the seat in play.
+struct Marcador {
+    int jugadores = 0;  // 2..4; 0: the seat's sheet alone, a solitaire game
+    int asiento = 0;    // 1..jugadores: the seat in play
+    std::array<std::uint16_t, kAsientos> filasUsadas{};  // seat 1 at [0], as PosicionTurno's
+    std::array<int, kAsientos> totales{};                // as the game adds them up
+    friend bool operator==(const Marcador&, const Marcador&) = default;
+};
+
+// A turn as the seat in play sees it: its own rows, the dice, and the table.
 struct PosicionTurno {
     std::uint16_t filasUsadas = 0;        // bit (fila - 1) for each row 1..11 already used
     int tirosRestantes = kTirosPorTurno;  // all of them before the turn's first throw
     ValoresDados dados{};
     std::uint8_t tipoJugada = kSinJugada;
     std::int32_t puntosJugada = 0;
+    Marcador marcador;
+    friend bool operator==(const PosicionTurno&, const PosicionTurno&) = default;
 };
 
 // A set of used rows as PosicionTurno keeps it: bit (fila - 1) for row fila.
@@ -27,6 +40,7 @@ constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
 constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
     return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
 }
+inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
 
 // The open row where `valor(fila)` is highest, the lower row on a tie; 0 when
 // every row is used. `mejor` receives that value.
@@ -77,6 +91,11 @@ PosicionTurno PosicionDe(const Juego& juego);  // of the current player
 // does, is one the computer plays.
 bool JuegaLaComputadora(const Juego& juego);
 
+// SiguientePaso has a step for the current player: the computer plays the seat
+// and it has a row left to write, or its scoring dialog is up and must be left.
+// Rows typed on the sheet can fill them all; then it waits for the players.
+bool HayPaso(const Juego& juego, bool eleccionAbierta);
+
 enum class Accion { Ninguna, MarcarDado, Tirar, AnotarPuntaje, ElegirOpcion, Seguir };
 struct Paso {
     Accion accion = Accion::Ninguna;
@@ -85,6 +104,8 @@ struct Paso {
 
 // The next single operation of the current player's turn. `eleccionAbierta`:
 // the scoring dialog is up; `filaMarcada`: its checked option, 0 for none.
+// With no row left open to it: Ninguna, or, with the dialog up, "&Seguir"
+// with nothing checked, which only the dialog's "&Volver" can follow.
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,
                    int filaMarcada);
 

@@ -1,12 +1,70 @@
 #include "computadora/estrategia.h"
 
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "computadora/distribuciones.h"
+#include "computadora/ganadora.h"
 #include "computadora/optima.h"
+#include "computadora/turno.h"
 
 namespace quintara {
 
-// Its table of values is built on the first decision of the run (about 0.15 s).
+namespace {
+
+// What playing to win needs beyond the optimal table, built on a thread of its
+// own so that no computer turn waits for it (about 0.2 s of one core).
+class Preparacion {
+  public:
+    Preparacion() : hilo_([this](std::stop_token parar) { Construir(parar); }) {}
+
+    const EstrategiaGanadora* Lista() const { return lista_.load(std::memory_order_acquire); }
+
+  private:
+    void Construir(std::stop_token parar) {
+        try {
+            const TablaOptima& optima = TablaOptima::Compartida();
+            auto distribuciones = std::make_unique<TablaDistribuciones>(optima, parar);
+            auto fichas = std::make_unique<Fichas>(parar);
+            if (!distribuciones->Completa() || !fichas->Completas()) return;
+            distribuciones_ = std::move(distribuciones);
+            fichas_ = std::move(fichas);
+            ganadora_.emplace(optima, *distribuciones_, *fichas_);
+            lista_.store(&*ganadora_, std::memory_order_release);
+        } catch (const std::exception&) {
+            // Out of memory: the seats go on playing for points.
+        }
+    }
+
+    std::unique_ptr<TablaDistribuciones> distribuciones_;
+    std::unique_ptr<Fichas> fichas_;
+    std::optional<EstrategiaGanadora> ganadora_;
+    std::atomic<const EstrategiaGanadora*> lista_{nullptr};
+    std::jthread hilo_;  // last: asked to stop and joined before the rest goes
+};
+
+// Plays to win once its table is ready, for points until then.
+class EstrategiaDeLaComputadora : public Estrategia {
+  public:
+    Decision Decidir(const PosicionTurno& posicion) const override {
+        // The optimal table first (about 0.15 s, on this first decision of the
+        // run), so that it outlives the thread that reads it.
+        const TablaOptima& optima = TablaOptima::Compartida();
+        static const Preparacion preparacion;
+        if (const EstrategiaGanadora* ganadora = preparacion.Lista())
+            return ganadora->Decidir(posicion);
+        return optima.Mejor(posicion);
+    }
+};
+
+}  // namespace
+
 const Estrategia& EstrategiaComputadora() {
-    static const EstrategiaOptima estrategia;
+    static const EstrategiaDeLaComputadora estrategia;
     return estrategia;
 }
 

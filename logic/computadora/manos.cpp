@@ -81,6 +81,10 @@ Manos::Manos() : indice_(kClaves, -1) {
             Veces mas = mano.veces;
             mas[cara] += 1;
             mano.conOtroDado[cara] = mano.dados < kDados ? Indice(mas) : -1;
+            if (mano.veces[cara] == 0) continue;
+            Veces menos = mano.veces;
+            menos[cara] -= 1;
+            mano.sinUnDado.push_back(Indice(menos));
         }
         if (mano.dados < kDados) continue;
         int d = 0;

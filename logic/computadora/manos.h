@@ -15,7 +15,8 @@ struct Mano {
     Veces veces{};
     int dados = 0;
     std::array<int, kCaras + 1>
-        conOtroDado{};  // [1..6]: this hand plus a die showing it; -1 at five
+        conOtroDado{};               // [1..6]: this hand plus a die showing it; -1 at five
+    std::vector<int> sinUnDado;  // this hand less one die, one per face it shows
     // Only for five dice: their faces in ascending order, and every hand of
     // fewer dice inside this one (the dice one may keep for a throw).
     ValoresDados valores{};

@@ -2,6 +2,9 @@
 // as SiguientePaso asks, with the controls' stand-in in place of the windows.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,26 @@ class ManosSinVentanas : public ManosDeLaComputadora {
     ControlesFalsos& controles_;
 };
 
+// Works each position out once: SiguientePaso asks again at every step of one
+// decision (each die it marks) with the same position, which a strategy that
+// takes a while to decide need not work out again.
+class EstrategiaRecordada : public Estrategia {
+  public:
+    explicit EstrategiaRecordada(const Estrategia& estrategia) : estrategia_(estrategia) {}
+    Decision Decidir(const PosicionTurno& posicion) const override {
+        if (!ultima_ || !(*ultima_ == posicion)) {
+            decision_ = estrategia_.Decidir(posicion);
+            ultima_ = posicion;
+        }
+        return decision_;
+    }
+
+  private:
+    const Estrategia& estrategia_;
+    mutable std::optional<PosicionTurno> ultima_;
+    mutable Decision decision_;
+};
+
 // Plays the current player's turn until it passes on. Returns the operations
 // it took; -1 for a turn that never ends.
 inline int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia& estrategia) {
@@ -50,6 +73,30 @@ inline int JugarTurno(Juego& juego, ControlesFalsos& controles, const Estrategia
             return pasos;
     }
     return -1;
+}
+
+// A whole game from its start, seat i played by estrategias[i - 1] (2 to 4 of
+// them), with fair dice from `azar`; `alEmpezarTurno` is called before every
+// turn. Returns the winning seat, as the winner screen names it; 0 when the
+// game does not come to its end.
+inline int JugarPartida(Juego& juego, ControlesFalsos& controles,
+                        const std::vector<const Estrategia*>& estrategias,
+                        const std::function<void(const Juego&)>& alEmpezarTurno = {}) {
+    const int jugadores = static_cast<int>(estrategias.size());
+    std::array<std::string, kAsientos> nombres;
+    for (int i = 0; i < jugadores; ++i) nombres[i] = "Compu " + std::to_string(i + 1);
+    juego.ComenzarJuego(jugadores, nombres);
+    for (int turno = 0; turno < jugadores * kFilasAnotables; ++turno) {
+        if (alEmpezarTurno) alEmpezarTurno(juego);
+        const int asiento = juego.BuscarAsiento(0);
+        if (JugarTurno(juego, controles, *estrategias[asiento - 1]) < 0) return 0;
+    }
+    if (!controles.visible[Ventana::Ganador]) return 0;
+    int ganador = 0;
+    for (int i = 0; i < jugadores; ++i)
+        if (nombres[i] == juego.Opciones.NombreGanador) ganador = i + 1;
+    juego.ContinuarTrasGanador();
+    return ganador;
 }
 
 // Whole two-player games, both seats played by `estrategia` with fair dice

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "computadora/optima.h"
 #include "jugar_computadora.h"
 #include "mesa.h"
 
@@ -73,6 +74,40 @@ TEST(Computadora, TheComputerPlaysOnlyItsOwnSeatsWhileAGameRuns) {
     // Starting without seats for the computer forgets the last game's.
     mesa.juego.ComenzarJuego(2, {"Compu 1", "Ana", "", ""});
     EXPECT_FALSE(JuegaLaComputadora(mesa.juego));
+}
+
+TEST(Computadora, ASeatWithEveryRowTypedAsksForNoStep) {
+    // Every row of the computer's seat filled by typing on the sheet: it has
+    // nothing to write, so it asks for no step (the windows then arm no timer)
+    // until a row is open again; with its scoring dialog up, "&Seguir" with
+    // nothing checked, which only "&Volver" can follow.
+    Mesa mesa;
+    mesa.controles.mensajesActivos = false;
+    mesa.juego.ComenzarJuego(2, {"Ana", "Compu 1", "", ""}, {0, 1, 0, 0});
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) mesa.juego.EscribirTecleado(2, fila, "0");
+    mesa.Tirar({1, 2, 3, 4, 6});
+    mesa.Anotar(1);
+    ASSERT_TRUE(JuegaLaComputadora(mesa.juego));
+    const EstrategiaOptima optima;
+    const auto paso = [&](bool eleccion) {
+        return SiguientePaso(mesa.juego, optima, eleccion, 0).accion;
+    };
+    EXPECT_FALSE(HayPaso(mesa.juego, false));
+    EXPECT_EQ(paso(false), Accion::Ninguna);
+    mesa.juego.AbrirEleccion();
+    EXPECT_TRUE(HayPaso(mesa.juego, true));
+    EXPECT_EQ(paso(true), Accion::Seguir);
+    mesa.juego.Volver();
+    EXPECT_FALSE(HayPaso(mesa.juego, false));
+    // A row typed empty again: it throws; filled again after that throw, it
+    // asks for nothing more (it used to ask for a throw that does nothing).
+    mesa.juego.EscribirTecleado(2, 4, "");
+    EXPECT_TRUE(HayPaso(mesa.juego, false));
+    EXPECT_EQ(paso(false), Accion::Tirar);
+    mesa.Tirar({4, 4, 2, 3, 6});
+    mesa.juego.EscribirTecleado(2, 4, "0");
+    EXPECT_FALSE(HayPaso(mesa.juego, false));
+    EXPECT_EQ(paso(false), Accion::Ninguna);
 }
 
 }  // namespace

@@ -55,11 +55,11 @@ TEST(EstrategiaOptima, OnlyAl6LeftKeepsTheSixes) {
     // Each die ends a six unless three throws all miss: 5 × 6 × (1 − (5/6)³).
     EXPECT_NEAR(Tabla().Restante(SoloAbiertas({6})), 30.0 * 91 / 216, 1e-9);
     const std::uint16_t usadas = SoloAbiertas({6});
-    const Decision tiro1 = Tabla().Mejor({usadas, 2, {6, 1, 6, 2, 3}, kSinJugada, 0});
+    const Decision tiro1 = Tabla().Mejor({usadas, 2, {6, 1, 6, 2, 3}, kSinJugada, 0, {}});
     EXPECT_FALSE(tiro1.Anota());
     EXPECT_EQ(tiro1.tirar, Tirar("BDE"));
-    EXPECT_EQ(Tabla().Mejor({usadas, 2, {6, 6, 6, 6, 6}, 1, 100}).fila, 6);
-    EXPECT_EQ(Tabla().Mejor({usadas, 0, {6, 1, 6, 2, 3}, kSinJugada, 0}).fila, 6);
+    EXPECT_EQ(Tabla().Mejor({usadas, 2, {6, 6, 6, 6, 6}, 1, 100, {}}).fila, 6);
+    EXPECT_EQ(Tabla().Mejor({usadas, 0, {6, 1, 6, 2, 3}, kSinJugada, 0, {}}).fila, 6);
 }
 
 TEST(EstrategiaOptima, OnlyQuintaraLeftIsWorthItsChanceServedOrNot) {
@@ -76,7 +76,7 @@ TEST(EstrategiaOptima, FourSixesServedWithAl6AndQuintaraOpen) {
     const double al6 = Tabla().Restante(SoloAbiertas({6}));
     const double quintara = Tabla().Restante(SoloAbiertas({kFilaQuintara}));
     const double acierta = 11.0 / 36;
-    const PosicionTurno p{SoloAbiertas({6, kFilaQuintara}), 2, {6, 6, 6, 2, 6}, kSinJugada, 0};
+    const PosicionTurno p{SoloAbiertas({6, kFilaQuintara}), 2, {6, 6, 6, 2, 6}, kSinJugada, 0, {}};
     EXPECT_NEAR(Tabla().Valor(p), acierta * (50 + al6) + (1 - acierta) * (24 + quintara), 1e-4);
     const Decision d = Tabla().Mejor(p);
     EXPECT_FALSE(d.Anota());

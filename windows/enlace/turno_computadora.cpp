@@ -50,7 +50,7 @@ TurnoComputadora::TurnoComputadora(const Ventanas& ventanas, const quintara::Est
 bool TurnoComputadora::PuedeJugar() const {
     if (!v_.fQuintara || !v_.fComenzar || !v_.fAbout || !v_.fOpciones || !v_.fGanador) return false;
     const quintara::Juego& juego = v_.fQuintara->juego();
-    return quintara::JuegaLaComputadora(juego) && v_.fQuintara->isVisible() &&
+    return quintara::HayPaso(juego, v_.fOpciones->isVisible()) && v_.fQuintara->isVisible() &&
            !v_.fComenzar->isVisible() && !v_.fAbout->isVisible() && !v_.fGanador->isVisible();
 }
 

@@ -34,8 +34,9 @@ class TurnoComputadora : public QObject, private quintara::ManosDeLaComputadora 
     void FijarPausa(std::chrono::milliseconds pausa) { temporizador_.setInterval(pausa); }
 
   private:
-    // The game runs, its current player is the computer's and the table it
-    // plays on is up: the main window, or the scoring dialog over it.
+    // The game runs, its current player is the computer's with a step to take
+    // (HayPaso) and the table it plays on is up: the main window, or the
+    // scoring dialog over it.
     bool PuedeJugar() const;
     // A message box or the help menu is up: the step waits until it goes.
     bool LeeUnJugador() const;

@@ -1,0 +1,207 @@
+// The computer seat that plays to win, against its promises: what it builds
+// beyond the optimal table (time and memory); its games through the logic
+// against seats that play for the best expected total, two players with the
+// seats alternated and three and four with its seat going round, and how often
+// it wins; from the start of each of its last three turns, the chance it
+// predicts against how often those games were won; the time of one decision.
+// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR]]
+#include <time.h>
+
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "computadora/distribuciones.h"
+#include "computadora/ganadora.h"
+#include "computadora/turno.h"
+#include "estadistica.h"
+#include "jugar_computadora.h"
+
+namespace {
+
+using quintara::Decision;
+using quintara::Estrategia;
+using quintara::PosicionTurno;
+using Reloj = std::chrono::steady_clock;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double MsDesde(Reloj::time_point inicio) {
+    return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+}
+
+double VmRssMiB() {
+    std::ifstream estado("/proc/self/status");
+    for (std::string linea; std::getline(estado, linea);)
+        if (linea.rfind("VmRSS:", 0) == 0) return std::atof(linea.c_str() + 6) / 1024;
+    return NAN;
+}
+
+// Times the decisions of the strategy it wraps, on this thread's clock (the
+// time of one core, whatever else the machine runs) and on the wall's.
+class Cronometrada : public Estrategia {
+  public:
+    explicit Cronometrada(const Estrategia& e) : e_(e) {}
+    Decision Decidir(const PosicionTurno& p) const override {
+        if (!medir) return e_.Decidir(p);
+        const auto inicio = Reloj::now();
+        const double cpu0 = CpuMs();
+        const Decision d = e_.Decidir(p);
+        cpu.push_back(CpuMs() - cpu0);
+        muro.push_back(MsDesde(inicio));
+        return d;
+    }
+    bool medir = true;
+    mutable std::vector<double> cpu, muro;
+
+  private:
+    const Estrategia& e_;
+};
+
+// A count of wins against a chance predicted for each.
+struct Calibracion {
+    double predicha = 0, ganadas = 0, cuadrados = 0;
+    int n = 0;
+    void Sumar(double chance, bool gano) {
+        predicha += chance;
+        ganadas += gano;
+        cuadrados += (gano - chance) * (gano - chance);
+        n += 1;
+    }
+    double Diferencia() const { return (ganadas - predicha) / n; }
+    double Error() const {
+        const double d = Diferencia();
+        return std::sqrt((cuadrados / n - d * d) / (n - 1));
+    }
+};
+
+struct Resultado {
+    int partidas = 0, ganadas = 0;
+    std::array<Calibracion, 3> calibracion;  // by turns left, the last first
+    double Tasa() const { return static_cast<double>(ganadas) / partidas; }
+    double Error() const { return std::sqrt(Tasa() * (1 - Tasa()) / partidas); }
+};
+
+// `partidas` games of `jugadores` seats, one played to win, seat 1 + i % n in
+// game i, the others for the best expected total, through the game's own
+// operations with fair dice from a fixed seed.
+Resultado Jugar(int jugadores, int partidas, unsigned semilla,
+                const quintara::EstrategiaGanadora& ganadora, const Estrategia& jugadorGanador) {
+    using namespace quintara;
+    const prueba::EstrategiaRecordada recordada(jugadorGanador);
+    const EstrategiaOptima optima;
+    prueba::ControlesFalsos controles(false);
+    controles.mensajesActivos = false;
+    AzarFijo azar(semilla);
+    Juego juego{controles, azar, "/juego/"};
+    Resultado r;
+    for (int partida = 0; partida < partidas; ++partida) {
+        const int asiento = 1 + partida % jugadores;
+        std::vector<const Estrategia*> estrategias(static_cast<std::size_t>(jugadores), &optima);
+        estrategias[asiento - 1] = &recordada;
+        std::array<double, 3> predicha{};
+        const int ganador =
+            prueba::JugarPartida(juego, controles, estrategias, [&](const Juego& j) {
+                const PosicionTurno p = PosicionDe(j);
+                const int quedan = kFilasAnotables - std::popcount(p.filasUsadas);
+                if (p.marcador.asiento == asiento && quedan <= 3)
+                    predicha[quedan - 1] = ganadora.ChanceDeGanar(p);
+            });
+        if (ganador == 0) {
+            std::printf("  game %d did not come to its end\n", partida);
+            std::exit(2);
+        }
+        r.partidas += 1;
+        r.ganadas += ganador == asiento;
+        for (int k = 0; k < 3; ++k) r.calibracion[k].Sumar(predicha[k], ganador == asiento);
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
+    const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
+    std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
+    const double cpuInicio = CpuMs();
+    const auto inicio = Reloj::now();
+    bool bien = true;
+
+    const quintara::TablaOptima& optima = quintara::TablaOptima::Compartida();
+    std::vector<double> cpu, muro;
+    const double rssAntes = VmRssMiB();
+    std::size_t bytes = 0;
+    double rssDespues = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = Reloj::now();
+        const double cpu0 = CpuMs();
+        const quintara::TablaDistribuciones distribuciones(optima);
+        const quintara::Fichas fichas;
+        cpu.push_back(CpuMs() - cpu0);
+        muro.push_back(MsDesde(t0));
+        bytes = distribuciones.Bytes() + fichas.Bytes();
+        if (i == 0) rssDespues = VmRssMiB();
+    }
+    const double mib = static_cast<double>(bytes) / (1 << 20);
+    std::printf(
+        "  its tables beyond the optimal one, 5 builds: CPU min %.0f, median %.0f ms; wall min "
+        "%.0f,"
+        " median %.0f ms (target < 1000 ms of CPU); they hold %.1f MiB, resident memory grew by"
+        " %.1f MiB with the first (target < 64 MiB)\n",
+        Percentil(cpu, 0), Mediana(cpu), Percentil(muro, 0), Mediana(muro), mib,
+        rssDespues - rssAntes);
+    bien = bien && Mediana(cpu) < 1000 && mib < 64 && rssDespues - rssAntes < 64;
+
+    const quintara::TablaDistribuciones distribuciones(optima);
+    const quintara::Fichas fichas;
+    const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
+    Cronometrada cronometrada(ganadora);
+    for (int jugadores = 2; jugadores <= 4; ++jugadores) {
+        const int partidas = jugadores == 2 ? partidasDeDos : partidasDeMas;
+        const auto t0 = Reloj::now();
+        cronometrada.medir = jugadores == 2;
+        const Resultado r =
+            Jugar(jugadores, partidas, 20261219u + jugadores, ganadora, cronometrada);
+        const double objetivo = jugadores == 2 ? 0.53 : 1.0 / jugadores + 0.02;
+        const bool gana = r.Tasa() >= objetivo;
+        std::printf(
+            "  %d players, %d games, one seat played to win: it won %.2f %% ± %.2f (SE), target"
+            " %.2f %%: %s (%.0f s)\n",
+            jugadores, r.partidas, 100 * r.Tasa(), 100 * r.Error(), 100 * objetivo,
+            gana ? "met" : "MISSED", MsDesde(t0) / 1000);
+        bien = bien && gana;
+        for (int k = 2; k >= 0; --k) {
+            const Calibracion& c = r.calibracion[k];
+            const double z = c.Diferencia() / c.Error();
+            std::printf(
+                "    from the start of its turn with %d rows left: predicted %.2f %%, won %.2f %%,"
+                " %+.2f SE: %s\n",
+                k + 1, 100 * c.predicha / c.n, 100 * c.ganadas / c.n, z,
+                std::abs(z) <= 4 ? "agrees" : "DISAGREES");
+            bien = bien && std::abs(z) <= 4;
+        }
+    }
+    const double p99 = Percentil(cronometrada.cpu, 99);
+    std::printf(
+        "  decision, %zu in the two-player games: CPU p50 %.3f, p99 %.3f, max %.3f ms (target"
+        " p99 <= 2 ms); wall p50 %.3f, p99 %.3f, max %.1f ms\n",
+        cronometrada.cpu.size(), Percentil(cronometrada.cpu, 50), p99,
+        Percentil(cronometrada.cpu, 100), Percentil(cronometrada.muro, 50),
+        Percentil(cronometrada.muro, 99), Percentil(cronometrada.muro, 100));
+    bien = bien && p99 <= 2;
+    std::printf("  %s; %.0f s of CPU in %.0f s; %s\n", bien ? "all met" : "SOME MISSED",
+                (CpuMs() - cpuInicio) / 1000, MsDesde(inicio) / 1000, Carga().c_str());
+    return bien ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+// How the rest of a game goes for a seat that plays for the best expected total
+// (TablaOptima's decisions, as EstrategiaOptima plays them): for every set of
+// used rows, the exact distribution of the points still to come, and of what
+// its next turn writes. A seat that plays to win reads the other seats' chances
+// from it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+#include "computadora/optima.h"
+
+namespace quintara {
+
+class TablaDistribuciones {
+  public:
+    // About 0.3 s on one core. A stop requested on `parar` ends the work early,
+    // leaving the table incomplete.
+    explicit TablaDistribuciones(const TablaOptima& optima, std::stop_token parar = {});
+
+    bool Completa() const { return completa_; }
+
+    // At the start of a turn with these rows used: element k is the chance
+    // that the points still to come add up to k.
+    std::span<const double> Restante(std::uint16_t usadas) const {
+        return {restante_.data() + inicio_[usadas], inicio_[usadas + 1] - inicio_[usadas]};
+    }
+
+    struct Resultado {
+        int fila;
+        int puntos;
+        double probabilidad;
+    };
+    // What the turn that starts with these rows used writes, and how likely.
+    std::span<const Resultado> Turno(std::uint16_t usadas) const {
+        return {turnos_.data() + turnoInicio_[usadas],
+                turnoInicio_[usadas + 1] - turnoInicio_[usadas]};
+    }
+
+    std::size_t Bytes() const;  // what it holds
+
+  private:
+    std::vector<double> restante_;
+    std::vector<std::size_t> inicio_;  // by set of used rows, and one past the last
+    std::vector<Resultado> turnos_;
+    std::vector<std::size_t> turnoInicio_;
+    bool completa_ = false;
+};
+
+}  // namespace quintara
