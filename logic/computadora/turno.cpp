@@ -47,6 +47,14 @@ std::array<bool, kDados> TirarParaGuardar(const std::array<std::uint8_t, kDados>
     return tirar;
 }
 
+Veces Guardadas(const std::array<std::uint8_t, kDados>& dados,
+                const std::array<bool, kDados>& tirar) {
+    Veces guardar{};
+    for (int dado = 0; dado < kDados; ++dado)
+        if (!tirar[dado]) ++guardar[dados[dado]];
+    return guardar;
+}
+
 int PuntosMaximos(int fila) {
     // Every row is open with no row used, but Quintara Doble only pays once
     // Quintara is used.
