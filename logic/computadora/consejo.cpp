@@ -63,6 +63,7 @@ std::string Describir(const PosicionTurno& p, const Decision& d) {
     for (int dado = 0; dado < kDados; ++dado)
         if (!d.tirar[dado]) guardados.push_back(p.dados[dado]);
     if (guardados.empty()) return "tirar los cinco";
+    std::sort(guardados.begin(), guardados.end());
     return "guardar " + Enumeracion(guardados);
 }
 

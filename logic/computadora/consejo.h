@@ -32,8 +32,9 @@ bool HayConsejo(const Juego& juego);
 // still be to throw again.
 Consejo Aconsejar(const PosicionTurno& posicion, const Criterio& criterio, bool soloFilas = false);
 
-// A choice in words: "guardar 3, 3 y 5", "tirar los cinco", "anotar 25 en
-// Escalera"; before the turn's first throw, "tirar los dados".
+// A choice in words: "guardar 3, 3 y 5" (the faces kept, from the lowest),
+// "tirar los cinco", "anotar 25 en Escalera"; before the turn's first throw,
+// "tirar los dados".
 std::string Describir(const PosicionTurno& posicion, const Decision& decision);
 
 }  // namespace quintara

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 
@@ -66,12 +67,28 @@ const Preparacion& Preparada() {
     return preparacion;
 }
 
-// Plays to win once its table is ready, for points until then.
+// Plays to win once its table is ready, for points until then. With throws
+// left a decision takes the seat several steps (a die marked at each, or the
+// scoring dialog opened before its row is chosen), each asking again with the
+// same position: it is worked out once, so that the tables coming ready
+// half-way through cannot mix two plays into one neither makes. With none
+// left the row chosen in the dialog is the one step that counts.
 class EstrategiaDeLaComputadora : public Estrategia {
   public:
     Decision Decidir(const PosicionTurno& posicion) const override {
-        return CriterioDeLaComputadora().Decidir(posicion);
+        if (posicion.tirosRestantes == 0) return CriterioDeLaComputadora().Decidir(posicion);
+        const std::lock_guard<std::mutex> cerrado(mutex_);
+        if (!ultima_ || !(*ultima_ == posicion)) {
+            decision_ = CriterioDeLaComputadora().Decidir(posicion);
+            ultima_ = posicion;
+        }
+        return decision_;
     }
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::optional<PosicionTurno> ultima_;
+    mutable Decision decision_;
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(Consejo, ChoicesInWords) {
         const char* palabras;
     } casos[] = {
         {{{false, true, false, true, true}, 0}, "guardar 3 y 3"},
-        {{{false, false, false, true, true}, 0}, "guardar 3, 5 y 3"},
+        {{{false, false, false, true, true}, 0}, "guardar 3, 3 y 5"},
         {{{true, true, true, true, true}, 0}, "tirar los cinco"},
         {{{}, kFilaAl1 + 2}, "anotar 6 en Al 3"},
         {{{}, kFilaQuintaraDbl}, "anotar 0 en Quintara Dbl."},

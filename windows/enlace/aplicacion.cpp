@@ -15,15 +15,19 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
+    fAnalisis_ = std::make_unique<TfAnalisis>();
     turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
+    consejero_ = std::make_unique<Consejero>(controles_.v, *fAnalisis_);
     trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }
 
 Aplicacion::~Aplicacion() {
+    consejero_.reset();
     trasCadaAccion_.reset();
     turno_.reset();
     // The game's windows go before the main window that owns the game.
     controles_.v = {};
+    fAnalisis_.reset();
     fGanador_.reset();
     fOpciones_.reset();
     fAbout_.reset();
