@@ -19,7 +19,9 @@ const char* const kExplicacion =
     "Chance perdida: cuánta chance de ganar se perdió frente a esa decisión. Puntos perdidos: "
     "cuántos puntos menos se esperaban al final, jugando el resto por puntos; son negativos "
     "cuando la decisión esperaba más puntos que la de la computadora, que los cedió a cambio "
-    "de más chance de ganar. Precisión: las decisiones que fueron tan buenas como la mejor.";
+    "de más chance de ganar. Cada pérdida se mide desde donde se tomó la decisión y se suman "
+    "todas: la chance perdida puede pasar del 100 %. Precisión: las decisiones que fueron tan "
+    "buenas como la mejor.";
 
 QTableWidget* NuevaTabla(QWidget* padre, const char* nombre, const char* accesible,
                          const QStringList& encabezados) {
