@@ -47,6 +47,7 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
 
     MenuOpciones = new QMenu(this);
     MenuOpciones->setObjectName(QStringLiteral("MenuOpciones"));
+    MenuOpciones->setAccessibleName(QString::fromUtf8("Menú de las opciones"));
     AccionConsejo = plataforma::CrearAccion(
         MenuOpciones, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
     setContextMenuPolicy(Qt::CustomContextMenu);

@@ -212,6 +212,7 @@ void tfQuintara::CrearPanelesModo() {
 void tfQuintara::CrearConsejo() {
     MenuPano = new QMenu(this);
     MenuPano->setObjectName(QStringLiteral("MenuPano"));
+    MenuPano->setAccessibleName(QString::fromUtf8("Menú del paño"));
     AccionConsejo = plataforma::CrearAccion(
         MenuPano, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
     AccionAnalisis = plataforma::CrearAccion(MenuPano, {.nombre = "AccionAnalisis",
