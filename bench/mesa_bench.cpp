@@ -37,15 +37,16 @@ void MesaBench::Click(QWidget* control) {
                       control->mapTo(ventana, control->rect().center()));
 }
 
-void MesaBench::Comenzar() {
+void MesaBench::Comenzar(int jugadores) {
     Click(ventanas->fQuintara().NuevoJuego);
     TfComenzar& f = ventanas->fComenzar();
     if (!nombres_) {
         QTest::keyClick(f.CantJugadores, Qt::Key_Home);
-        while (f.CantJugadores->currentText().toInt() < 2)
+        while (f.CantJugadores->currentText().toInt() < jugadores)
             QTest::keyClick(f.CantJugadores, Qt::Key_Down);
-        QTest::keyClicks(f.Jug1, QStringLiteral("Ana"));
-        QTest::keyClicks(f.Jug2, QStringLiteral("Beto"));
+        const QString nombres[] = {QStringLiteral("Ana"), QStringLiteral("Beto"),
+                                   QStringLiteral("Caro"), QStringLiteral("Dani")};
+        for (int i = 0; i < jugadores; ++i) QTest::keyClicks(f.Jugs[i], nombres[i]);
         nombres_ = true;
     }
     Click(f.BitBtn1);

@@ -22,7 +22,9 @@ class MesaBench {
     ~MesaBench();
 
     void Click(QWidget* control);
-    void Comenzar();  // two players; names stay in the dialog for later games
+    // `jugadores` people, two by default; the names stay in the dialog for
+    // later games of the same table.
+    void Comenzar(int jugadores = 2);
     void Tirar() { Click(ventanas->fQuintara().JUGAR); }
     void MarcarDistintosDeA();  // the dice to throw again
     void Anotar();              // opens the dialog if the third throw did not, chooses, goes on

@@ -32,6 +32,12 @@ void Juego::Tirar() {
     Estado.ColumnaActual = static_cast<std::uint8_t>(BuscarAsiento(Estado.ColumnaActual));
     azar_.Resembrar();
     if (Estado.NumJugadores >= 2) {
+        // Before the points go: scoring them now was one of the choices.
+        if (Estado.TirosRestantes != 0 && Estado.TirarTodos == 0) {
+            Decision tirada;
+            for (int dado = 0; dado < kDados; ++dado) tirada.tirar[dado] = DadoMarcado(dado);
+            AnotarDecision(tirada);
+        }
         Estado.PuntosJugada = 0;
         if (Estado.UltimoBoton == "Der") Estado.DadosCargados = kCargados;
         if (Estado.TirosRestantes != 0) {

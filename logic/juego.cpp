@@ -2,6 +2,7 @@
 // writing scores, the end of a game and its winner.
 #include "juego.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "errores.h"
@@ -66,6 +67,7 @@ void Juego::ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>
             break;
     }
     Tabla.EscribirEtiquetasYNombres(Estado.Jugadores);
+    registro_.Empezar(Estado.NumJugadores);
     NuevoTurno();
 }
 
@@ -108,6 +110,7 @@ void Juego::ActualizarJugadorActual() {
 }
 
 void Juego::AnotarJugada(int fila, const std::string& puntos) {
+    if (JuegoEnCurso()) AnotarDecision({{}, fila});
     OcultarOpciones();
     controles_.Habilitar(Ventana::Principal, true);
     controles_.Ocultar(Ventana::Principal);
@@ -123,6 +126,7 @@ void Juego::AnotarJugada(int fila, const std::string& puntos) {
 }
 
 void Juego::TerminarPartida(const std::array<int, kAsientos>& totales) {
+    registro_.Terminar();
     Opciones.JugadasAnotadas = 0;
     Opciones.NombreGanador = Tabla.Celda(1, kFilaNombres);
     Opciones.PuntajeGanador = StrToInt(Tabla.Celda(1, kFilaTotales));
@@ -145,6 +149,7 @@ void Juego::TerminarJuego() {
     controles_.MostrarJugadorActual("");
     Estado.JugadorActual.clear();
     Estado.NumJugadores = 0;
+    if (!registro_.Terminado()) registro_.Empezar(0);
     NuevoTurno();
     Tabla.Limpiar();
 }
@@ -162,6 +167,11 @@ void Juego::ContinuarTrasGanador() {
     controles_.PermitirCierre(Ventana::Ganador, true);
     TerminarJuego();
     controles_.Ocultar(Ventana::Ganador);
+}
+
+void Juego::AnotarDecision(const Decision& eleccion) {
+    const int ronda = Opciones.JugadasAnotadas / std::max<int>(Estado.NumJugadores, 1) + 1;
+    registro_.Anotar({PosicionDe(*this), eleccion, ronda});
 }
 
 void Juego::EscribirTecleado(int columna, int fila, const std::string& texto) {

@@ -9,6 +9,7 @@
 #include "azar.h"
 #include "controles.h"
 #include "planilla.h"
+#include "registro.h"
 #include "reglas.h"
 
 namespace quintara {
@@ -89,6 +90,10 @@ class Juego {
     // never stop the totals; the empty text clears the cell.
     void EscribirTecleado(int columna, int fila, const std::string& texto);
 
+    // Every decision of the game under way, or of the last one to reach its
+    // winner until the next starts; a game ended before that leaves none.
+    const Registro& Decisiones() const { return registro_; }
+
     // The last seat whose name equals the current player's; `desde` when none does.
     int BuscarAsiento(int desde) const;
     bool JuegoEnCurso() const { return Estado.NumJugadores != 0; }
@@ -100,10 +105,13 @@ class Juego {
     void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);
     bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }
+    // Notes the current player's choice with the position before it.
+    void AnotarDecision(const Decision& eleccion);
 
     Controles& controles_;
     Azar& azar_;
     std::array<std::string, kCaras + 1> rutas_;  // the faces' files, fixed once DirBase is
+    Registro registro_;
 };
 
 }  // namespace quintara

@@ -161,4 +161,17 @@ double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p) const {
     return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).valor;
 }
 
+double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p, const Decision& d) const {
+    if (!EnPartida(p.marcador)) return 1;
+    const auto turno = Valorar(p);
+    if (!turno->hojas) return turno->ganar.front();
+    const Hojas& hojas = *turno->hojas;
+    if (d.Anota()) return hojas(d.fila, PuntosSiAnota(p, d.fila));
+    const FichaTurno& ficha = fichas_[p.filasUsadas];
+    if (p.tirosRestantes >= kTirosPorTurno) return ValoresTurno(ficha, hojas, 3).AlEmpezar();
+    const int guardar = Manos::Todas().Indice(Guardadas(p.dados, d.tirar));
+    return ValoresTurno(ficha, hojas, p.tirosRestantes)
+        .Esperanza(p.tirosRestantes - 1, PagaQuintaraDoble(p), guardar);
+}
+
 }  // namespace quintara

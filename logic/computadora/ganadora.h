@@ -42,6 +42,9 @@ class EstrategiaGanadora : public Estrategia {
     // a position after a throw or (tirosRestantes 3) before the turn's first;
     // 1 for a seat alone.
     double ChanceDeGanar(const PosicionTurno& posicion) const;
+    // The same choosing `decision` now, then playing on as Decidir does: a
+    // choice the position offers, as TablaOptima::Valor takes it.
+    double ChanceDeGanar(const PosicionTurno& posicion, const Decision& decision) const;
 
   private:
     // What the turn's choices lean on, the same at every throw of one turn:

@@ -76,4 +76,11 @@ TablaOptima::Eleccion TablaOptima::Evaluar(const PosicionTurno& p) const {
     return mejor;
 }
 
+double TablaOptima::Valor(const PosicionTurno& p, const Decision& d) const {
+    if (d.Anota()) return PuntosSiAnota(p, d.fila) + restante_[ConFila(p.filasUsadas, d.fila)];
+    if (p.tirosRestantes >= kTirosPorTurno) return restante_[p.filasUsadas];
+    const int guardar = Manos::Todas().Indice(Guardadas(p.dados, d.tirar));
+    return esperanza_[Lugar(p.filasUsadas, p.tirosRestantes - 1, PagaQuintaraDoble(p), guardar)];
+}
+
 }  // namespace quintara

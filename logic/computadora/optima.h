@@ -23,6 +23,11 @@ class TablaOptima {
     // The same from a position after a throw, this turn's score included.
     double Valor(const PosicionTurno& posicion) const { return Evaluar(posicion).valor; }
     Decision Mejor(const PosicionTurno& posicion) const { return Evaluar(posicion).decision; }
+    // What choosing `decision` now is worth, this turn's score included, with
+    // the rest played for points: a choice the position offers (a row still
+    // open, or with throws left some dice to throw again); before the turn's
+    // first throw, throwing them all.
+    double Valor(const PosicionTurno& posicion, const Decision& decision) const;
 
   private:
     struct Eleccion {

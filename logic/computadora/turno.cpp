@@ -46,6 +46,13 @@ std::array<bool, kDados> TirarParaGuardar(const ValoresDados& dados, const Veces
     return tirar;
 }
 
+Veces Guardadas(const ValoresDados& dados, const std::array<bool, kDados>& tirar) {
+    Veces guardar{};
+    for (int dado = 0; dado < kDados; ++dado)
+        if (!tirar[dado]) ++guardar[dados[dado]];
+    return guardar;
+}
+
 int PuntosMaximos(int fila) {
     // Every row is open with no row used, but Quintara Doble only pays once
     // Quintara is used.

@@ -33,6 +33,8 @@ PosicionTurno TrasTirar(std::uint16_t usadas, int tiros, int mano, bool quintara
 
 // The dice to throw again so as to keep hand `guardar`, part of `dados`.
 std::array<bool, kDados> TirarParaGuardar(const ValoresDados& dados, const Veces& guardar);
+// And back: the hand kept when the dice marked in `tirar` are thrown again.
+Veces Guardadas(const ValoresDados& dados, const std::array<bool, kDados>& tirar);
 
 // The most `fila` can ever be written with, in any turn of a game.
 int PuntosMaximos(int fila);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "computadora/consejo.h"
 #include "mesa_ventanas.h"
 #include "vigilante.h"
 
@@ -40,10 +41,22 @@ QString Comprobador::Ventanas() {
     // The start dialog and the about window hand over to the main window
     // without enabling it, so they lead back only to an enabled one.
     const bool vuelve = Usable(p) || Usable(a.fOpciones()) || Usable(a.fGanador()) ||
+                        Usable(a.fAnalisis()) ||
                         ((Usable(a.fComenzar()) || Usable(a.fAbout())) && p.isEnabled());
     if (!vuelve) return QStringLiteral("no visible window leads back to the main window");
     if (a.fOpciones().isVisible() && p.isEnabled())
         return QStringLiteral("the main window takes clicks under the scoring dialog");
+    if (a.fAnalisis().isVisible()) {
+        if (p.isEnabled()) return QStringLiteral("the main window takes clicks under the analysis");
+        if (a.juego().JuegoEnCurso()) return QStringLiteral("the analysis is up in a game");
+    }
+    const bool consejo = a.consejero().Aconsejando();
+    if (consejo && !quintara::HayConsejo(a.juego()))
+        return QStringLiteral("a hint on show where there is none");
+    consejos += consejo && !consejoVisible_;
+    consejoVisible_ = consejo;
+    analisis += a.fAnalisis().isVisible() && !analisisVisible_;
+    analisisVisible_ = a.fAnalisis().isVisible();
     const bool ganador = a.fGanador().isVisible();
     if (ganador && !ganadorVisible_) {
         ++ganadores;
@@ -142,6 +155,7 @@ QString Comprobador::Estado() const {
                        Bandera("about", a.fAbout()),
                        Bandera("opciones", a.fOpciones()),
                        Bandera("ganador", a.fGanador()),
+                       Bandera("analisis", a.fAnalisis()),
                        QStringLiteral("jugadores=%1 actual='%2' anotadas=%3 tiros=%4 puedeTirar=%5 "
                                       "computadora=%6 paso pendiente=%7")
                            .arg(e.NumJugadores)

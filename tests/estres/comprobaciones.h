@@ -15,7 +15,7 @@ class Comprobador {
     // "" while everything holds, else what broke. Looks only at the message
     // boxes recorded since the last call.
     QString Comprobar();
-    // The five windows, their visibility and enabled state, and the game's
+    // The windows, their visibility and enabled state, and the game's
     // counters: for failure reports.
     QString Estado() const;
     // What a player's click could change in a turn: the dice, the throws, the
@@ -23,6 +23,8 @@ class Comprobador {
     QString FotoDelTurno() const;
 
     int ganadores = 0;  // times the winner screen came up
+    int consejos = 0;   // times a hint came up
+    int analisis = 0;   // times the analysis came up
     // Picture files are broken on purpose: their errors are expected too.
     bool archivosRotos = false;
 
@@ -36,4 +38,6 @@ class Comprobador {
     qsizetype errores_ = 0;
     qsizetype avisos_ = 0;
     bool ganadorVisible_ = false;
+    bool consejoVisible_ = false;
+    bool analisisVisible_ = false;
 };

@@ -28,6 +28,13 @@ struct Accion {
     bool delTurno = false;  // acts on the turn: refused in a computer turn
 };
 
+// A key on a window brought to the front first, as the player's keys reach it.
+void Tecla(QWidget* ventana, int tecla) {
+    ventana->activateWindow();
+    if (QTest::qWaitForWindowActive(ventana, 1000))
+        QTest::keyClick(ventana->windowHandle(), Qt::Key(tecla));
+}
+
 const QStringList& Nombres() {
     static const QStringList nombres{"Ana",
                                      "Beto",
@@ -118,6 +125,7 @@ class Recorrido {
     void EnOpciones(std::vector<Accion>& a);
     void EnGanador(std::vector<Accion>& a);
     void EnAbout(std::vector<Accion>& a);
+    void EnAnalisis(std::vector<Accion>& a);
     void Cierres(std::vector<Accion>& a, plataforma::Formulario& f);
     void Clicks(std::vector<Accion>& a, QWidget* control, double izquierdo, double derecho,
                 const char* nombre, bool delTurno = false);
@@ -173,6 +181,7 @@ std::vector<Accion> Recorrido::Posibles() {
     if (app.fOpciones().isVisible()) EnOpciones(a);
     if (app.fGanador().isVisible()) EnGanador(a);
     if (app.fAbout().isVisible()) EnAbout(a);
+    if (app.fAnalisis().isVisible()) EnAnalisis(a);
     if (a.empty()) a.push_back({1, "nada visible", [] {}});  // the checks will say so
     return a;
 }
@@ -258,6 +267,10 @@ void Recorrido::EnPrincipal(std::vector<Accion>& a) {
                  [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_N, Qt::AltModifier); }});
     a.push_back({f * 0.05, "Alt+C",
                  [&p] { QTest::keyClick(p.windowHandle(), Qt::Key_C, Qt::AltModifier); }});
+    // The hint changes nothing, in a computer's turn either. Keys go to the
+    // window the player has in front.
+    a.push_back({f * 1, "F2", [&p] { Tecla(&p, Qt::Key_F2); }, true});
+    a.push_back({f * (enJuego ? 0.05 : 2), "F3", [&p] { Tecla(&p, Qt::Key_F3); }});
     for (QWidget* dado : p.Dados) Clicks(a, dado, f * 1.2, f * 0.8, "dado", true);
     Clicks(a, p.MJ, f * 0.4, f * 0.1, "Activar Mensajes");
     for (QWidget* otro : {static_cast<QWidget*>(p.Edit1), static_cast<QWidget*>(p.Image1),
@@ -330,6 +343,7 @@ void Recorrido::EnOpciones(std::vector<Accion>& a) {
                      QTest::keyClick(o.windowHandle(), Azar(2) ? Qt::Key_Down : Qt::Key_Up);
                  },
                  true});
+    a.push_back({f * 0.5, "F2 en las opciones", [&o] { Tecla(&o, Qt::Key_F2); }, true});
     Clicks(a, o.Edit1, f * 0.1, f * 0.1, "puntaje");
     Clicks(a, o.RadioGroup1, f * 0.1, f * 0.1, "marco");
     Cierres(a, o);
@@ -352,6 +366,14 @@ void Recorrido::EnAbout(std::vector<Accion>& a) {
     Cierres(a, b);
 }
 
+void Recorrido::EnAnalisis(std::vector<Accion>& a) {
+    TfAnalisis& an = m_.app->fAnalisis();
+    Clicks(a, an.BotonCerrar, 3, 0.3, "cerrar el análisis");
+    a.push_back({2, "Escape en el análisis", [&an] { Tecla(&an, Qt::Key_Escape); }});
+    Clicks(a, an.Costosas->viewport(), 0.5, 0.2, "tabla del análisis");
+    Cierres(a, an);
+}
+
 void Recorrido::VolverYSalir() {
     Aplicacion& app = *m_.app;
     while (QWidget* popup = QApplication::activePopupWidget())
@@ -363,6 +385,7 @@ void Recorrido::VolverYSalir() {
     if (app.fOpciones().isVisible()) m_.Click(app.fOpciones().BitBtn2);
     if (app.fGanador().isVisible()) m_.Click(app.fGanador().Image2);
     if (app.fAbout().isVisible()) m_.Click(app.fAbout().Image2);
+    if (app.fAnalisis().isVisible()) m_.Click(app.fAnalisis().BotonCerrar);
     if (app.fComenzar().isVisible()) {
         m_.ElegirCantidad(2);
         Pegar(app.fComenzar().Jug1, QStringLiteral("Uno"));
@@ -456,9 +479,10 @@ void TstEventosAleatorios::EventosAleatorios() {
     }
     qInfo(
         "%d winner screens, %d messages, %d errors, %d contact links, %d computer steps, %d "
-        "events in computer turns",
+        "events in computer turns, %d hints, %d analyses",
         r.comprobador.ganadores, int(r.m_.buzon.avisos.size()), int(r.m_.buzon.errores.size()),
-        r.enlaces, r.m_.app->turno().Pasos(), r.pasosEnTurnoDeComputadora);
+        r.enlaces, r.m_.app->turno().Pasos(), r.pasosEnTurnoDeComputadora, r.comprobador.consejos,
+        r.comprobador.analisis);
     QVERIFY(r.comprobador.ganadores > 0);
     QVERIFY(r.m_.app->turno().Pasos() > 0);
     QVERIFY(r.pasosEnTurnoDeComputadora > 0);

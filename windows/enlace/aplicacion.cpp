@@ -25,14 +25,18 @@ void Aplicacion::CrearLasDemas() {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
+    fAnalisis_ = std::make_unique<TfAnalisis>();
+    consejero_ = std::make_unique<Consejero>(controles_.v, *fAnalisis_);
 }
 
 Aplicacion::~Aplicacion() {
     controles_.crearFaltantes = nullptr;
+    consejero_.reset();
     trasCadaAccion_.reset();
     turno_.reset();
     // The game's windows go before the main window that owns the game.
     controles_.v = {};
+    fAnalisis_.reset();
     fGanador_.reset();
     fOpciones_.reset();
     fAbout_.reset();

@@ -1,4 +1,4 @@
-// The five windows of the game, created in order at start-up and kept until
+// The windows of the game, created in order at start-up and kept until
 // the program ends. The program entry and the tests build the game with it.
 // It also holds what the game switches for the whole process while it runs
 // (the desktop workarounds, the computer's ear for every action), and gives
@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "acerca/uAbout.h"
+#include "analisis/uAnalisis.h"
 #include "azar.h"
 #include "comenzar/uComenzar.h"
+#include "enlace/consejero.h"
 #include "enlace/controles_ventanas.h"
 #include "enlace/turno_computadora.h"
 #include "ganador/uGanador.h"
@@ -34,8 +36,10 @@ class Aplicacion {
     TfAbout& fAbout() { return (CrearLasDemas(), *fAbout_); }
     TfOpciones& fOpciones() { return (CrearLasDemas(), *fOpciones_); }
     TfGanador& fGanador() { return (CrearLasDemas(), *fGanador_); }
+    TfAnalisis& fAnalisis() { return (CrearLasDemas(), *fAnalisis_); }
     quintara::Juego& juego() { return fQuintara_->juego(); }
     TurnoComputadora& turno() { return *turno_; }
+    Consejero& consejero() { return (CrearLasDemas(), *consejero_); }
 
   private:
     // The windows after the main one, in the order of the table, once.
@@ -48,7 +52,9 @@ class Aplicacion {
     std::unique_ptr<TfAbout> fAbout_;
     std::unique_ptr<TfOpciones> fOpciones_;
     std::unique_ptr<TfGanador> fGanador_;
+    std::unique_ptr<TfAnalisis> fAnalisis_;
     std::unique_ptr<TurnoComputadora> turno_;
+    std::unique_ptr<Consejero> consejero_;
     std::unique_ptr<plataforma::TrasCadaAccion> trasCadaAccion_;
     bool demasCreadas_ = false;
 };

@@ -12,6 +12,8 @@ using plataforma::kComic;
 
 namespace {
 
+constexpr QSize kCliente(304, 224);
+
 struct OpcionDisenada {
     int fila;
     QRadioButton* TfOpciones::*alias;  // nullptr: reached only by its row
@@ -21,8 +23,7 @@ struct OpcionDisenada {
 }  // namespace
 
 TfOpciones::TfOpciones(quintara::Juego& juego)
-    : Formulario(QStringLiteral("Que desea Hacer?"), QSize(304, 224),
-                 {.encima = true, .dialogo = true}),
+    : Formulario(QStringLiteral("Que desea Hacer?"), kCliente, {.encima = true, .dialogo = true}),
       juego_(juego) {
     setObjectName(QStringLiteral("fOpciones"));
     setFont(plataforma::Fuente({"MS Sans Serif", 11}, font()));
@@ -43,6 +44,20 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
                                                     {},
                                                     Qt::PointingHandCursor,
                                                     arte::imagen::seguir});
+
+    MenuOpciones = new QMenu(this);
+    MenuOpciones->setObjectName(QStringLiteral("MenuOpciones"));
+    MenuOpciones->setAccessibleName(QString::fromUtf8("Menú de las opciones"));
+    AccionConsejo = plataforma::CrearAccion(
+        MenuOpciones, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    plataforma::Conectar(this, &QWidget::customContextMenuRequested, this,
+                         [this](QPoint punto) { MenuOpciones->popup(mapToGlobal(punto)); });
+    ResalteOpcion = new plataforma::Resalte(this);
+    NotaConsejo = Crear<plataforma::Nota>(
+        this,
+        {.nombre = "NotaConsejo", .lugar = {}, .letra = {kComic, 13}, .accesible = "Consejo"});
+    Anuncio = new plataforma::Anunciador(this);
 
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] {
         if (!JuegaLaComputadora()) BitBtn1Click();
@@ -128,6 +143,25 @@ void TfOpciones::MostrarEleccion() {
     const quintara::RegistroOpciones& r = juego_.Opciones;
     for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
         MarcarOpcion(fila, r.HayEleccion == 1 && r.FilaElegida == fila);
+}
+
+void TfOpciones::MostrarConsejo(const QString& texto, const QString& hablado, int fila) {
+    if (fila != 0)
+        ResalteOpcion->Rodear(Opcion(fila));
+    else
+        ResalteOpcion->hide();
+    constexpr int kMargen = 8;
+    const int ancho = kCliente.width() - 2 * kMargen;
+    NotaConsejo->Mostrar(texto, QPoint(kMargen, kCliente.height()), ancho);
+    FijarCliente(kCliente + QSize(0, NotaConsejo->height() + kMargen));
+    plataforma::Describir(NotaConsejo, hablado);
+    Anuncio->Anunciar(hablado);
+}
+
+void TfOpciones::OcultarConsejo() {
+    ResalteOpcion->hide();
+    NotaConsejo->hide();
+    FijarCliente(kCliente);
 }
 
 void TfOpciones::RadioButtonClick(int fila) { juego_.ElegirOpcion(fila); }

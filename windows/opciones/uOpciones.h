@@ -6,12 +6,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <array>
 
 #include "juego.h"
+#include "plataforma/controles/anunciador.h"
 #include "plataforma/controles/botones.h"
 #include "plataforma/controles/formulario.h"
+#include "plataforma/controles/nota.h"
+#include "plataforma/controles/resalte.h"
 
 class TfOpciones : public plataforma::Formulario {
     Q_OBJECT
@@ -27,6 +31,15 @@ class TfOpciones : public plataforma::Formulario {
     QLabel* Label1;
     QLineEdit* Edit1;
     plataforma::BotonImagen* BitBtn1;
+    // A right click on the dialog: the computer's hint, with its key.
+    QMenu* MenuOpciones;
+    QAction* AccionConsejo;
+    // The hint until the player's next action: an outline round the row the
+    // computer would choose, and its words below the buttons, where the
+    // dialog grows to hold them.
+    plataforma::Resalte* ResalteOpcion;
+    plataforma::Nota* NotaConsejo;
+    plataforma::Anunciador* Anuncio;  // the hint said to screen readers
 
     // The option of a sheet row, 1..11.
     QRadioButton* Opcion(int fila) const { return opciones_.at(fila - 1); }
@@ -36,6 +49,11 @@ class TfOpciones : public plataforma::Formulario {
     // After the points box showed `puntos`: the chosen option carries them for
     // screen readers.
     void PuntajeMostrado(const QString& puntos);
+
+    // `texto` (rich text) below, the option of `fila` outlined (none: 0),
+    // `hablado` said to screen readers. Checks nothing, chooses nothing.
+    void MostrarConsejo(const QString& texto, const QString& hablado, int fila);
+    void OcultarConsejo();
 
     void RadioButtonClick(int fila);  // every option shares it
     void BitBtn1Click();

@@ -63,6 +63,7 @@ tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
     CrearMesa();
     CrearPlanilla();
     CrearPanelesModo();
+    CrearConsejo();
     PopupMenu1 = CrearMenuAyuda(this);
     Conectar();
     Centrar();
@@ -208,6 +209,43 @@ void tfQuintara::CrearPanelesModo() {
     Panel3Jugadores->setAccessibleDescription(QString::fromUtf8("cubre la columna del jugador 4"));
 }
 
+void tfQuintara::CrearConsejo() {
+    MenuPano = new QMenu(this);
+    MenuPano->setObjectName(QStringLiteral("MenuPano"));
+    MenuPano->setAccessibleName(QString::fromUtf8("Menú del paño"));
+    AccionConsejo = plataforma::CrearAccion(
+        MenuPano, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
+    AccionAnalisis = plataforma::CrearAccion(MenuPano, {.nombre = "AccionAnalisis",
+                                                        .lugar = {},
+                                                        .texto = "Análisis de la partida",
+                                                        .teclas = "F3"});
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int d = 0; d < quintara::kDados; ++d) ResalteDado[d] = new plataforma::Resalte(Panel1);
+    NotaConsejo = Crear<plataforma::Nota>(
+        this,
+        {.nombre = "NotaConsejo", .lugar = {}, .letra = {kComic, 12}, .accesible = "Consejo"});
+}
+
+void tfQuintara::MostrarConsejo(const QString& texto, const QString& hablado,
+                                const std::array<bool, quintara::kDados>& guardar) {
+    for (int d = 0; d < quintara::kDados; ++d) {
+        if (guardar[d])
+            ResalteDado[d]->Rodear(Dado(d));
+        else
+            ResalteDado[d]->hide();
+    }
+    // Over the cup, which still takes its clicks through it.
+    const QRect cubilete = JUGAR->geometry();
+    NotaConsejo->Mostrar(texto, cubilete.topLeft() + QPoint(2, 2), cubilete.width() - 4);
+    plataforma::Describir(NotaConsejo, hablado);
+    Anuncio->Anunciar(hablado);
+}
+
+void tfQuintara::OcultarConsejo() {
+    for (plataforma::Resalte* resalte : ResalteDado) resalte->hide();
+    NotaConsejo->hide();
+}
+
 void tfQuintara::Conectar() {
     using plataforma::BotonImagen;
     using plataforma::BotonRapido;
@@ -241,6 +279,8 @@ void tfQuintara::Conectar() {
     plataforma::Conectar(BitBtn6, &BotonImagen::clicked, this, [this] {
         if (!JuegaLaComputadora()) BitBtn6Click();
     });
+    plataforma::Conectar(Image1, &QWidget::customContextMenuRequested, this,
+                         [this](QPoint punto) { MenuPano->popup(Image1->mapToGlobal(punto)); });
     plataforma::Conectar(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
                          [this](const QString& c) { TablaKeyPress(c); });
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <array>
 #include <memory>
 
@@ -17,7 +18,9 @@
 #include "plataforma/controles/formulario.h"
 #include "plataforma/controles/imagen.h"
 #include "plataforma/controles/menu_dibujado.h"
+#include "plataforma/controles/nota.h"
 #include "plataforma/controles/rejilla.h"
+#include "plataforma/controles/resalte.h"
 
 class tfQuintara : public plataforma::Formulario {
     Q_OBJECT
@@ -52,9 +55,18 @@ class tfQuintara : public plataforma::Formulario {
     QFrame* panel2Jugadores;
     QFrame* Panel3Jugadores;
     plataforma::MenuDibujado* PopupMenu1;
-    // Says to screen readers what came out of a throw and what the computer
-    // scored; nothing on screen.
+    // Says to screen readers what came out of a throw, what the computer
+    // scored and the hint; nothing on screen.
     plataforma::Anunciador* Anuncio;
+    // A right click on the felt: the computer's hint for the player in turn
+    // and, once a game is over, its analysis; each with its key.
+    QMenu* MenuPano;
+    QAction* AccionConsejo;
+    QAction* AccionAnalisis;
+    // The hint on the table until the players' next action: its words over
+    // the cup, and an outline round each die the computer would keep.
+    plataforma::Nota* NotaConsejo;
+    std::array<plataforma::Resalte*, quintara::kDados> ResalteDado;
 
     void NuevoJuegoClick();
     void BitBtn4Click();
@@ -74,6 +86,12 @@ class tfQuintara : public plataforma::Formulario {
     // picture of `cara` (0: blank), and what the cup can still do.
     void DadoCambiado(int dado, int cara);
 
+    // `texto` (rich text) over the cup, the dice in `guardar` outlined,
+    // `hablado` said to screen readers. Marks nothing, changes nothing.
+    void MostrarConsejo(const QString& texto, const QString& hablado,
+                        const std::array<bool, quintara::kDados>& guardar);
+    void OcultarConsejo();
+
   protected:
     bool AceptaCierre() const override { return juego_->Estado.PermitirSalir == 1; }
 
@@ -87,6 +105,7 @@ class tfQuintara : public plataforma::Formulario {
     void CrearMesa();
     void CrearPlanilla();
     void CrearPanelesModo();
+    void CrearConsejo();
     void Conectar();
     // The last die the coming throw throws, -1 when the press will not throw.
     int UltimoDadoQueTira() const;

@@ -10,4 +10,13 @@ QFont Fuente(const Letra& letra, const QFont& base) {
     return fuente;
 }
 
+QAction* CrearAccion(QMenu* menu, const Diseno& d) {
+    QAction* accion = menu->addAction(QString::fromUtf8(d.texto));
+    accion->setObjectName(QLatin1String(d.nombre));
+    if (d.teclas)
+        AsignarTeclas(accion, menu->parentWidget()->window(),
+                      QKeySequence::listFromString(QString::fromUtf8(d.teclas)));
+    return accion;
+}
+
 }  // namespace plataforma

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRect>
 #include <type_traits>
 
@@ -74,5 +75,9 @@ Control* Crear(QWidget* padre, const Diseno& d) {
     if (d.teclas) AsignarTeclas(control, QKeySequence::listFromString(QString::fromUtf8(d.teclas)));
     return control;
 }
+
+// A menu item of the row: its name, its caption and its keys (see teclas.h);
+// a menu's item has no place, font or picture of its own.
+QAction* CrearAccion(QMenu* menu, const Diseno& d);
 
 }  // namespace plataforma

@@ -1,5 +1,6 @@
 #include "plataforma/controles/teclas.h"
 
+#include <QAction>
 #include <QShortcut>
 #include <QVariant>
 
@@ -48,6 +49,12 @@ void AsignarTeclas(QWidget* control, const QList<QKeySequence>& teclas) {
     if (auto* boton = qobject_cast<QAbstractButton*>(control); boton && nombre.isEmpty())
         nombre = boton->text().remove(QLatin1Char('&')).trimmed();
     control->setToolTip(QStringLiteral("%1 (%2)").arg(nombre, NombresDeTeclas(teclas)));
+}
+
+void AsignarTeclas(QAction* accion, QWidget* ventana, const QList<QKeySequence>& teclas) {
+    accion->setShortcuts(teclas);
+    accion->setShortcutContext(Qt::WindowShortcut);
+    ventana->addAction(accion);
 }
 
 QList<QKeySequence> TeclasDe(const QWidget* control) {

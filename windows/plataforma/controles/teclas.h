@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QWidget;
 
 namespace plataforma {
@@ -18,6 +19,10 @@ void Pulsar(QWidget* control);
 
 void AsignarTeclas(QWidget* control, const QList<QKeySequence>& teclas);
 QList<QKeySequence> TeclasDe(const QWidget* control);  // empty when it has none
+// The same for a menu's item, which shows its keys beside its caption and
+// tells them to screen readers itself: they work while `ventana` is the
+// active one, whether the menu is up or not.
+void AsignarTeclas(QAction* accion, QWidget* ventana, const QList<QKeySequence>& teclas);
 // "F5", "Intro, Espacio o Esc": the keys' names as a player reads them.
 QString NombresDeTeclas(const QList<QKeySequence>& teclas);
 

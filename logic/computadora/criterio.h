@@ -1,0 +1,53 @@
+// How the computer seats weigh the choices of a position, for the hint and the
+// analysis: what they would do, and for any choice the expected final total
+// (the rest of the game played for points) and the chance of winning (the
+// rest played as they play, to win).
+#pragma once
+
+#include <vector>
+
+#include "computadora/computadora.h"
+
+namespace quintara {
+
+class EstrategiaGanadora;
+class TablaOptima;
+
+// Every choice a position offers, once each: after a throw, each open row to
+// score now and, with throws left, each hand of fewer than five dice to keep
+// while the others are thrown again (keeping none first); before the turn's
+// first throw, throwing them all. Empty with no row left open.
+std::vector<Decision> Elecciones(const PosicionTurno& posicion);
+
+// The same choice: the same row, or the same hand kept whichever equal dice
+// are thrown.
+bool MismaEleccion(const PosicionTurno& posicion, const Decision& a, const Decision& b);
+
+// One of Elecciones: a row still open, or with throws left some dice thrown.
+bool EsEleccion(const PosicionTurno& posicion, const Decision& decision);
+
+class Criterio {
+  public:
+    // The seats play to win with `ganadora`; with nullptr, for points. The
+    // tables must outlive the criterion.
+    Criterio(const TablaOptima& optima, const EstrategiaGanadora* ganadora)
+        : optima_(optima), ganadora_(ganadora) {}
+
+    // What the seats decide, exactly: the computer seats play by it.
+    Decision Decidir(const PosicionTurno& posicion) const;
+
+    // The seat's total so far plus what the choice is worth in points, the
+    // rest played for points (TablaOptima::Valor).
+    double Total(const PosicionTurno& posicion, const Decision& eleccion) const;
+    // The seats play to win, so a choice's chance of winning is worked out.
+    bool ConChance() const { return ganadora_ != nullptr; }
+    // The chance of winning with the choice, the rest played to win
+    // (EstrategiaGanadora::ChanceDeGanar); 0 when not ConChance.
+    double Chance(const PosicionTurno& posicion, const Decision& eleccion) const;
+
+  private:
+    const TablaOptima& optima_;
+    const EstrategiaGanadora* ganadora_;
+};
+
+}  // namespace quintara

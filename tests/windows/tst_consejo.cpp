@@ -1,0 +1,217 @@
+// The hint and the analysis on the real windows, reached by the felt's menu
+// and by F2 and F3: what they show is what the computer would do, nothing in
+// the game changes for them, the hint goes at the player's next action, and
+// neither answers where it cannot.
+#include <QAccessible>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <chrono>
+
+#include "computadora/consejo.h"
+#include "computadora/estrategia.h"
+#include "mesa_ventanas.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void Tecla(QWidget* ventana, int tecla) {
+    ventana->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventana));
+    QTest::keyClick(ventana->windowHandle(), Qt::Key(tecla));
+}
+
+// Everything of the game a look at the hint or the analysis could change.
+QString Foto(Mesa& m) {
+    const quintara::Juego& j = m.juego();
+    const quintara::EstadoJuego& e = j.Estado;
+    QString foto = QString::fromStdString(e.JugadorActual + "|" + e.UltimoBoton + "|");
+    for (int d = 0; d < quintara::kDados; ++d)
+        foto += QStringLiteral("%1:%2:%3 ")
+                    .arg(e.ValorDado[d])
+                    .arg(m.CaraMostrada(d))
+                    .arg(QString::fromStdString(e.ImagenDado[d]));
+    foto += QStringLiteral("|%1 %2 %3 %4 %5 %6|")
+                .arg(e.TirosRestantes)
+                .arg(e.PuedeTirar)
+                .arg(e.TirarTodos)
+                .arg(e.TipoJugada)
+                .arg(e.PuntosJugada)
+                .arg(m.p().BitBtn6->isEnabled());
+    const TfOpciones& o = m.app->fOpciones();
+    foto += QStringLiteral("%1 %2 %3 %4|")
+                .arg(o.isVisible())
+                .arg(j.Opciones.HayEleccion)
+                .arg(j.Opciones.FilaElegida)
+                .arg(o.Edit1->text());
+    for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila)
+        foto += QString::number(o.Opcion(fila)->isChecked()) +
+                QString::number(o.Opcion(fila)->isEnabled());
+    for (int fila = 0; fila <= quintara::kFilaTotales; ++fila)
+        for (int col = 1; col <= quintara::kAsientos; ++col)
+            foto += QString::fromStdString(j.Tabla.Celda(col, fila)) + ",";
+    foto += QStringLiteral("|%1 %2 %3")
+                .arg(j.Decisiones().Decisiones().size())
+                .arg(j.Opciones.JugadasAnotadas)
+                .arg(m.p().Texto->text());
+    return foto;
+}
+
+// What the computer would do now, as the hint must show it.
+quintara::Consejo Esperado(Mesa& m, bool enDialogo) {
+    return quintara::Aconsejar(quintara::PosicionDe(m.juego()),
+                               quintara::CriterioDeLaComputadora(true), enDialogo);
+}
+
+bool Resaltado(Mesa& m, int dado) { return m.p().ResalteDado[dado]->isVisible(); }
+
+}  // namespace
+
+class TstConsejo : public QObject {
+    Q_OBJECT
+  private slots:
+    void ElConsejoSobreLaMesa();
+    void ElConsejoEnElDialogo();
+    void SinConsejoDondeNoLoHay();
+    void ElAnalisisTrasElGanador();
+};
+
+void TstConsejo::ElConsejoSobreLaMesa() {
+    Mesa m;
+    tfQuintara& p = m.p();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({3, 3, 5, 6, 1});
+    p.Tabla->setFocus();  // the sheet keeps the characters typed on it, and F2 is none
+    const QString antes = Foto(m);
+    Tecla(&p, Qt::Key_F2);
+    QVERIFY(p.NotaConsejo->isVisible());
+    const quintara::Consejo esperado = Esperado(m, false);
+    QVERIFY(!esperado.decision.Anota());
+    for (int d = 0; d < quintara::kDados; ++d) {
+        QCOMPARE(Resaltado(m, d), !esperado.decision.tirar[d]);
+        QVERIFY(!m.juego().DadoMarcado(d));
+    }
+    const QString palabras = QString::fromStdString(
+        quintara::Describir(quintara::PosicionDe(m.juego()), esperado.decision));
+    QVERIFY2(p.NotaConsejo->text().contains(palabras), qPrintable(p.NotaConsejo->text()));
+    QCOMPARE(p.Anuncio->Ultimo(), p.NotaConsejo->accessibleDescription());
+    QVERIFY(p.Anuncio->Ultimo().startsWith(QStringLiteral("Consejo: ") + palabras));
+    QCOMPARE(p.NotaConsejo->accessibleName(), QStringLiteral("Consejo"));
+    QCOMPARE(Foto(m), antes);
+
+    // The next action takes it away: a die marked.
+    m.ClickDado(4);
+    QVERIFY(!p.NotaConsejo->isVisible());
+    for (int d = 0; d < quintara::kDados; ++d) QVERIFY(!Resaltado(m, d));
+    QVERIFY(m.juego().DadoMarcado(4));
+
+    // A right click on the felt offers it, with its key; not yet the analysis.
+    m.Click(p.Image1, Qt::RightButton, QPoint(125, 100));
+    QTRY_VERIFY(p.MenuPano->isVisible());
+    QCOMPARE(p.AccionConsejo->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(p.AccionAnalisis->shortcut(), QKeySequence(Qt::Key_F3));
+    QVERIFY(p.AccionConsejo->isEnabled());
+    QVERIFY(!p.AccionAnalisis->isEnabled());
+    const QString marcado = Foto(m);
+    QTest::mouseClick(p.MenuPano, Qt::LeftButton, {},
+                      p.MenuPano->actionGeometry(p.AccionConsejo).center());
+    QTRY_VERIFY(p.NotaConsejo->isVisible());
+    QCOMPARE(Foto(m), marcado);
+    // F5 throws, and the hint goes with the throw.
+    m.azar.Tirada({2, 2, 2, 2, 2}, "E");
+    Tecla(&p, Qt::Key_F5);
+    QCOMPARE(m.juego().Estado.TirosRestantes, 1);
+    QVERIFY(!p.NotaConsejo->isVisible());
+}
+
+void TstConsejo::ElConsejoEnElDialogo() {
+    Mesa m;
+    TfOpciones& o = m.app->fOpciones();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.AbrirPuntaje();
+    QVERIFY(o.isVisible());
+    const QSize tamano = o.size();
+    const QString antes = Foto(m);
+    Tecla(&o, Qt::Key_F2);
+    QVERIFY(o.NotaConsejo->isVisible());
+    const quintara::Consejo esperado = Esperado(m, true);
+    const int fila = esperado.mejores.front().decision.fila;
+    QVERIFY(fila != 0);
+    QVERIFY(o.ResalteOpcion->isVisible());
+    QCOMPARE(o.ResalteOpcion->geometry().center(), o.Opcion(fila)->geometry().center());
+    QVERIFY(o.height() > tamano.height());  // grown to hold the note below the buttons
+    QVERIFY(o.NotaConsejo->geometry().top() >= o.BitBtn1->geometry().bottom());
+    QCOMPARE(Foto(m), antes);
+    // "&Volver": the hint goes, the dialog as it was for the next time.
+    m.Click(o.BitBtn2);
+    QVERIFY(!o.isVisible());
+    QVERIFY(!o.NotaConsejo->isVisible());
+    QCOMPARE(o.size(), tamano);
+}
+
+void TstConsejo::SinConsejoDondeNoLoHay() {
+    Mesa m;
+    tfQuintara& p = m.p();
+    // No game.
+    QVERIFY(!p.AccionConsejo->isEnabled());
+    Tecla(&p, Qt::Key_F2);
+    QVERIFY(!p.NotaConsejo->isVisible());
+    // A computer's turn, its first step not yet taken.
+    m.app->turno().FijarPausa(1h);
+    m.Click(p.NuevoJuego);
+    m.ElegirCantidad(2);
+    m.Click(m.app->fComenzar().Compus[0]);
+    m.app->fComenzar().Jug2->setText(QStringLiteral("Ana"));
+    m.Click(m.app->fComenzar().BitBtn1);
+    QVERIFY(m.app->turno().Pendiente());
+    const QString antes = Foto(m);
+    QVERIFY(!p.AccionConsejo->isEnabled());
+    Tecla(&p, Qt::Key_F2);
+    QVERIFY(!p.NotaConsejo->isVisible());
+    QCOMPARE(Foto(m), antes);
+}
+
+void TstConsejo::ElAnalisisTrasElGanador() {
+    Mesa m;
+    tfQuintara& p = m.p();
+    TfAnalisis& a = m.app->fAnalisis();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({6, 6, 6, 2, 3});
+    m.ClickDado(3);
+    m.ClickDado(4);
+    m.juego().Opciones.JugadasAnotadas = 21;  // the game's last score comes
+    m.Tirar({6, 6, 6, 6, 1}, "DE");
+    m.Click(p.BitBtn6);
+    m.Click(m.app->fOpciones().BitBtn1);
+    QVERIFY(m.app->fGanador().isVisible());
+    QVERIFY(!p.AccionAnalisis->isEnabled());  // the winner screen first
+    m.Click(m.app->fGanador().Image2);
+    QVERIFY(p.AccionAnalisis->isEnabled());
+    const QString antes = Foto(m);
+    Tecla(&p, Qt::Key_F3);
+    QVERIFY(a.isVisible());
+    QVERIFY(!p.isEnabled());  // it holds the table
+    QCOMPARE(a.Resumen->rowCount(), 2);
+    QCOMPARE(a.Resumen->item(0, 0)->text(), QStringLiteral("Ana"));
+    QCOMPARE(a.Resumen->item(0, 1)->text(), QStringLiteral("2"));  // the throw and the score
+    QCOMPARE(a.Resumen->item(1, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&a)->role(), QAccessible::Dialog);
+    QCOMPARE(a.BotonCerrar->toolTip(), QStringLiteral("Cerrar el análisis (Esc)"));
+    // Nothing scrolls: the window is as large as its tables.
+    QVERIFY(!a.Costosas->horizontalScrollBar()->isVisible());
+    QVERIFY(a.Costosas->width() <= a.width());
+    QCOMPARE(Foto(m), antes);
+    Tecla(&a, Qt::Key_Escape);
+    QVERIFY(!a.isVisible());
+    QVERIFY(p.isEnabled());
+    QCOMPARE(Foto(m), antes);
+    // The next game forgets it.
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    QVERIFY(!p.AccionAnalisis->isEnabled());
+    Tecla(&p, Qt::Key_F3);
+    QVERIFY(!a.isVisible());
+}
+
+QTEST_MAIN(TstConsejo)
+#include "tst_consejo.moc"

@@ -1,0 +1,88 @@
+#include "enlace/consejero.h"
+
+#include "comenzar/uComenzar.h"
+#include "computadora/analisis.h"
+#include "computadora/consejo.h"
+#include "enlace/textos_consejo.h"
+#include "juego.h"
+#include "opciones/uOpciones.h"
+#include "plataforma/escritorio/bloqueo.h"
+#include "principal/uQuintara.h"
+
+Consejero::Consejero(const Ventanas& ventanas, TfAnalisis& analisis)
+    : v_(ventanas), analisis_(analisis), tras_([this] { TrasLaAccion(); }) {
+    plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, v_.fQuintara,
+                         [this] { Aconsejar(); });
+    plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, v_.fOpciones,
+                         [this] { Aconsejar(); });
+    plataforma::Conectar(v_.fQuintara->AccionAnalisis, &QAction::triggered, v_.fQuintara,
+                         [this] { Analizar(); });
+    // Its close is no player's action on a control of it: the table comes back
+    // whichever way it closed.
+    QObject::connect(&analisis_, &plataforma::Formulario::Cerrado, &analisis_,
+                     [this] { plataforma::Ejecutar([this] { AnalisisCerrado(); }); });
+    Actualizar();
+}
+
+void Consejero::Aconsejar() {
+    const quintara::Juego& juego = v_.fQuintara->juego();
+    if (!quintara::HayConsejo(juego)) return;
+    const bool enDialogo = v_.fOpciones->isVisible();
+    const quintara::PosicionTurno p = quintara::PosicionDe(juego);
+    const quintara::Consejo consejo =
+        quintara::Aconsejar(p, quintara::CriterioDeLaComputadora(true), enDialogo);
+    const TextosConsejo textos = TextosDe(consejo, p, enDialogo);
+    if (enDialogo) {
+        const int fila = consejo.mejores.empty() ? 0 : consejo.mejores.front().decision.fila;
+        v_.fOpciones->MostrarConsejo(textos.nota, textos.hablado, fila);
+    } else {
+        std::array<bool, quintara::kDados> guardar{};
+        if (!consejo.decision.Anota() && p.tirosRestantes < quintara::kTirosPorTurno)
+            for (int d = 0; d < quintara::kDados; ++d) guardar[d] = !consejo.decision.tirar[d];
+        v_.fQuintara->MostrarConsejo(textos.nota, textos.hablado, guardar);
+    }
+    mostrado_ = recien_ = true;
+}
+
+void Consejero::Analizar() {
+    const quintara::Juego& juego = v_.fQuintara->juego();
+    if (!quintara::HayAnalisis(juego)) return;
+    analisis_.Mostrar(
+        quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
+        juego.Estado.Jugadores);
+    plataforma::Habilitar(v_.fQuintara, false);
+    analisis_.show();
+    analisis_.raise();
+    analisis_.activateWindow();
+}
+
+void Consejero::AnalisisCerrado() {
+    plataforma::Habilitar(v_.fQuintara, true);
+    v_.fQuintara->raise();
+    v_.fQuintara->activateWindow();
+}
+
+void Consejero::TrasLaAccion() {
+    if (recien_)
+        recien_ = false;
+    else if (mostrado_)
+        Ocultar();
+    Actualizar();
+    // From the start dialog on: the names take a player longer than the tables.
+    if (!calentamiento_ && (v_.fComenzar->isVisible() || v_.fQuintara->juego().JuegoEnCurso()))
+        calentamiento_.emplace();
+}
+
+void Consejero::Actualizar() {
+    const quintara::Juego& juego = v_.fQuintara->juego();
+    const bool consejo = quintara::HayConsejo(juego);
+    v_.fQuintara->AccionConsejo->setEnabled(consejo);
+    v_.fOpciones->AccionConsejo->setEnabled(consejo);
+    v_.fQuintara->AccionAnalisis->setEnabled(quintara::HayAnalisis(juego));
+}
+
+void Consejero::Ocultar() {
+    v_.fQuintara->OcultarConsejo();
+    v_.fOpciones->OcultarConsejo();
+    mostrado_ = false;
+}

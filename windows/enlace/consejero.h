@@ -1,0 +1,43 @@
+// The hint and the analysis on the windows. The felt's menu and the scoring
+// dialog's offer them, with their keys F2 and F3, each item enabled exactly
+// while it can answer. The hint is what the computer seats would do in the
+// place of the person in turn, shown on the table or in the dialog until that
+// person's next action; the analysis window comes after a game's winner and
+// holds the table until it is closed. Both weigh a position as the computer
+// seats do (CriterioDeLaComputadora), whose tables are built in the
+// background from the start dialog on, so that the hint does not wait for
+// them.
+#pragma once
+
+#include <optional>
+
+#include "analisis/uAnalisis.h"
+#include "computadora/estrategia.h"
+#include "enlace/controles_ventanas.h"
+#include "plataforma/controles/acciones.h"
+
+class Consejero {
+  public:
+    Consejero(const Ventanas& ventanas, TfAnalisis& analisis);
+
+    // What the items' keys and clicks do: nothing when they cannot answer.
+    void Aconsejar();
+    void Analizar();
+
+    bool Aconsejando() const { return mostrado_; }
+
+  private:
+    // After every action: the hint goes unless that action showed it, the
+    // items follow the game, the tables start once a game is on its way.
+    void TrasLaAccion();
+    void Actualizar();
+    void Ocultar();
+    void AnalisisCerrado();
+
+    const Ventanas& v_;
+    TfAnalisis& analisis_;
+    bool mostrado_ = false;
+    bool recien_ = false;  // shown by the action under way
+    std::optional<quintara::Calentamiento> calentamiento_;
+    plataforma::TrasCadaAccion tras_;  // last made, first gone
+};
