@@ -60,9 +60,9 @@ double QuintaraEn(int tiros) {
 
 // A two-player game through the game's operations: Ana (seat 1) with only
 // `abiertas` open, `ventaja` points ahead of Beto, whose every row is written.
-struct Final {
+struct FinalDeDos {
     Mesa mesa;
-    Final(const std::vector<int>& abiertas, int ventaja) {
+    FinalDeDos(const std::vector<int>& abiertas, int ventaja) {
         mesa.controles.mensajesActivos = false;
         mesa.Comenzar2();
         const int beto = 100;
@@ -140,7 +140,7 @@ TEST(Analisis, ScriptedDecisionsCostWhatTheRulesSay) {
     };
     for (const Guion& g : guiones) {
         SCOPED_TRACE(g.nombre);
-        Final f(g.abiertas, g.ventaja);
+        FinalDeDos f(g.abiertas, g.ventaja);
         g.jugar(f.mesa);
         const auto& decisiones = f.mesa.juego.Decisiones().Decisiones();
         ASSERT_FALSE(decisiones.empty());

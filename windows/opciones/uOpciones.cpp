@@ -50,6 +50,7 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
     MenuOpciones->setAccessibleName(QString::fromUtf8("Menú de las opciones"));
     AccionConsejo = plataforma::CrearAccion(
         MenuOpciones, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
+    AccionConsejo->setEnabled(false);  // until the game's adviser says it can answer
     setContextMenuPolicy(Qt::CustomContextMenu);
     plataforma::Conectar(this, &QWidget::customContextMenuRequested, this,
                          [this](QPoint punto) { MenuOpciones->popup(mapToGlobal(punto)); });

@@ -219,6 +219,10 @@ void tfQuintara::CrearConsejo() {
                                                         .lugar = {},
                                                         .texto = "Análisis de la partida",
                                                         .teclas = "F3"});
+    // Neither can answer until the game's adviser, made once the table has
+    // been painted, says they can.
+    AccionConsejo->setEnabled(false);
+    AccionAnalisis->setEnabled(false);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int d = 0; d < quintara::kDados; ++d) ResalteDado[d] = new plataforma::Resalte(Panel1);
     NotaConsejo = Crear<plataforma::Nota>(
