@@ -1,13 +1,13 @@
-// Quintara: starts the five windows and runs until the main window closes.
+// Quintara: starts the game's windows and runs until the main window closes.
 #include <QApplication>
 #include <cstdio>
 
 #include "enlace/aplicacion.h"
 #include "manifiesto.h"
-#include "plataforma/controles/traduccion_qt.h"
-#include "version.h"
 #include "plataforma/controles/icono.h"
 #include "plataforma/controles/primera_pintura.h"
+#include "plataforma/controles/traduccion_qt.h"
+#include "version.h"
 
 #if QUINTARA_XCB
 #include <fcntl.h>
