@@ -4,7 +4,7 @@
 # over the table (docs/consejo.png), and once the winner screen is left F3
 # opens the analysis (docs/analisis.png).
 #   tools/captura-consejo.sh [build folder]      (default: build)
-# Needs xvfb-run, xdotool and ImageMagick's import.
+# Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,8 @@ build=$(cd "${1:-$raiz/build}" && pwd)
 docs=$raiz/docs
 
 if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
-  exec env CAPTURA_DENTRO=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
+  exec env CAPTURA_DENTRO=1 "$raiz/tools/pantalla-virtual.sh" -s "-screen 0 1024x768x24" \
+    "$0" "$build"
 fi
 # shellcheck source=tools/captura-comun.sh
 source "$raiz/tools/captura-comun.sh"

@@ -153,8 +153,10 @@ void TstConsejo::ElConsejoEnElDialogo() {
 void TstConsejo::SinConsejoDondeNoLoHay() {
     Mesa m;
     tfQuintara& p = m.p();
-    // No game.
+    // No game: the adviser, once made, keeps the items off.
+    m.app->consejero();
     QVERIFY(!p.AccionConsejo->isEnabled());
+    QVERIFY(!p.AccionAnalisis->isEnabled());
     Tecla(&p, Qt::Key_F2);
     QVERIFY(!p.NotaConsejo->isVisible());
     // A computer's turn, its first step not yet taken.

@@ -179,8 +179,10 @@ void TstEscritorio::VentanasSinBotonesEnElTitulo() {
     Mesa m;
     const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                     Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
-    for (QWidget* v : std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
-                                                      &m.app->fOpciones(), &m.app->fGanador()}) {
+    for (QWidget* v :
+         std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
+                                         &m.app->fOpciones(), &m.app->fGanador(),
+                                         &m.app->fAnalisis()}) {
         const QByteArray nombre = v->objectName().toUtf8();
         QVERIFY2(!(v->windowFlags() & botones), nombre);
         QVERIFY2(v->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint), nombre);
@@ -205,6 +207,7 @@ void TstEscritorio::PistasQueLeeElGestorDeVentanas_data() {
     QTest::newRow("acerca") << "fAbout" << redimensionable << (Borde | Asas | Titulo);
     QTest::newRow("opciones") << "fOpciones" << fija << (Borde | Titulo);
     QTest::newRow("ganador") << "fGanador" << fija << (Borde | Titulo);
+    QTest::newRow("analisis") << "fAnalisis" << fija << (Borde | Titulo);
 }
 
 // The hints each shown window really holds on the X server, read from outside
@@ -222,7 +225,8 @@ void TstEscritorio::PistasQueLeeElGestorDeVentanas() {
                  : ventana == "fComenzar" ? static_cast<QWidget*>(&m.app->fComenzar())
                  : ventana == "fAbout"    ? static_cast<QWidget*>(&m.app->fAbout())
                  : ventana == "fOpciones" ? static_cast<QWidget*>(&m.app->fOpciones())
-                                          : static_cast<QWidget*>(&m.app->fGanador());
+                 : ventana == "fGanador"  ? static_cast<QWidget*>(&m.app->fGanador())
+                                          : static_cast<QWidget*>(&m.app->fAnalisis());
     v->show();
     QVERIFY(QTest::qWaitForWindowExposed(v));
     // Whatever the game has sent is on the server once a round trip of its

@@ -26,6 +26,8 @@ void Aplicacion::CrearLasDemas() {
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
     fAnalisis_ = std::make_unique<TfAnalisis>();
+    // Its ear for every action, made after the computer turn's, hears each
+    // action second; neither looks at what the other does.
     consejero_ = std::make_unique<Consejero>(controles_.v, *fAnalisis_);
 }
 

@@ -1,13 +1,13 @@
-// The windows of the game, created in order at start-up and kept until
-// the program ends. The program entry and the tests build the game with it.
+// The windows of the game, created in order and kept until the program
+// ends. The program entry and the tests build the game with it.
 // It also holds what the game switches for the whole process while it runs
 // (the desktop workarounds, the computer's ear for every action), and gives
 // it all back when it goes.
 //
-// The main window is made first and the other four once it has been painted,
-// before the first input is handled: the table shows without waiting for
-// windows that are hidden at start-up. Asking for one of them before that
-// makes them at once.
+// The main window is made first; the other windows and the hint's adviser
+// once it has been painted, before the first input is handled: the table
+// shows without waiting for what is hidden at start-up. Asking for one of
+// them before that makes them at once.
 #pragma once
 
 #include <memory>

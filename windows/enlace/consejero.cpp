@@ -11,15 +11,15 @@
 
 Consejero::Consejero(const Ventanas& ventanas, TfAnalisis& analisis)
     : v_(ventanas), analisis_(analisis), tras_([this] { TrasLaAccion(); }) {
-    plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, v_.fQuintara,
+    plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
-    plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, v_.fOpciones,
+    plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
-    plataforma::Conectar(v_.fQuintara->AccionAnalisis, &QAction::triggered, v_.fQuintara,
+    plataforma::Conectar(v_.fQuintara->AccionAnalisis, &QAction::triggered, &conexiones_,
                          [this] { Analizar(); });
     // Its close is no player's action on a control of it: the table comes back
     // whichever way it closed.
-    QObject::connect(&analisis_, &plataforma::Formulario::Cerrado, &analisis_,
+    QObject::connect(&analisis_, &plataforma::Formulario::Cerrado, &conexiones_,
                      [this] { plataforma::Ejecutar([this] { AnalisisCerrado(); }); });
     Actualizar();
 }

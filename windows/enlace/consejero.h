@@ -9,6 +9,7 @@
 // them.
 #pragma once
 
+#include <QObject>
 #include <optional>
 
 #include "analisis/uAnalisis.h"
@@ -39,5 +40,8 @@ class Consejero {
     bool mostrado_ = false;
     bool recien_ = false;  // shown by the action under way
     std::optional<quintara::Calentamiento> calentamiento_;
+    // The context of its connections to the windows, which outlive it: they
+    // go with it.
+    QObject conexiones_;
     plataforma::TrasCadaAccion tras_;  // last made, first gone
 };

@@ -32,7 +32,7 @@ class TurnoComputadora : public QObject, private quintara::ManosDeLaComputadora 
     bool DarPaso();
 
     // What the pause's end does; tests call it to choose when a step comes.
-    // Over a message box or the help menu, or before the table is on the
+    // Over a message box or a menu, or before the table is on the
     // screen, it does nothing: the pause starts when the table can be seen.
     void Vencer();
 
@@ -53,7 +53,7 @@ class TurnoComputadora : public QObject, private quintara::ManosDeLaComputadora 
     // (HayPaso) and the table it plays on is up: the main window, or the
     // scoring dialog over it.
     bool PuedeJugar() const;
-    // A message box or the help menu is up: the step waits until it goes.
+    // A message box or a menu is up: the step waits until it goes.
     bool LeeUnJugador() const;
     // The window the next step shows on (the scoring dialog when it is up,
     // else the main window) has reached the screen.

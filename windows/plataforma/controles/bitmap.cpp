@@ -88,8 +88,6 @@ QString RutaRecurso(const char* nombre) {
     return QStringLiteral(":/arte/%1.png").arg(QLatin1String(nombre));
 }
 
-QPixmap Recurso(const char* nombre) { return QPixmap::fromImage(LeerRecurso(RutaRecurso(nombre))); }
-
 namespace {
 
 // Given the format and told not to guess, Qt 6.4 goes straight to its own PNG

@@ -18,9 +18,7 @@ QImage CargarBitmap(const std::string& ruta);
 // Pictures that already carry an alpha channel are left as they are.
 QPixmap ConClaveTransparente(const QImage& imagen);
 
-// An embedded picture by name (":/arte/<nombre>.png"); a null pixmap when the
-// picture is not there, which then simply shows nothing.
-QPixmap Recurso(const char* nombre);
+// The path of an embedded picture by name (":/arte/<nombre>.png").
 QString RutaRecurso(const char* nombre);
 // An embedded picture by its path, read as the PNG it is: Qt then does not
 // load its image plugins to ask each one whether it knows the file. Null when
