@@ -2,8 +2,6 @@
 // whole game, the mean of many solitaire games it plays through the game logic
 // with fair dice, the same for the greedy player, the time to build its table
 // and the time of one decision. Usage: quintara_bench_computadora [SHEETS]
-#include <time.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,12 +19,6 @@ using quintara::Decision;
 using quintara::Estrategia;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 double MsDesde(Reloj::time_point inicio) {
     return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();

@@ -7,8 +7,6 @@
 // read as the game reads it at each decision. Wall time and the CPU time of
 // the thread, beside the machine's load.
 // Usage: quintara_bench_consejo [GAMES]
-#include <time.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -27,26 +25,8 @@ namespace {
 constexpr double kConsejoMaximoMs = 50;
 constexpr double kAnalisisMaximoMs = 1000;
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 struct Medida {
     double ms = -1, cpuMs = -1;  // -1: it never painted
-};
-
-// Notes that a window or control painted itself.
-class Pintado : public QObject {
-  public:
-    bool hecho = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) hecho = true;
-        return false;
-    }
 };
 
 // The key pressed on `ventana`, timed until `pintable` painted.

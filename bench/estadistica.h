@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
+
 // The nearest-rank percentile, p in 0..100; the median is p = 50 only for odd
 // counts, so Mediana averages the two middle values of even ones.
 inline double Percentil(std::vector<double> v, double p) {
@@ -22,6 +24,14 @@ inline double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t m = v.size() / 2;
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// The CPU time this thread has used, in milliseconds: what a timing costs
+// whatever the machine's load makes the wall clock say.
+inline double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 inline std::string Carga() {

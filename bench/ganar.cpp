@@ -5,8 +5,6 @@
 // it wins; from the start of each of its last three turns, the chance it
 // predicts against how often those games were won; the time of one decision.
 // Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR]]
-#include <time.h>
-
 #include <array>
 #include <bit>
 #include <chrono>
@@ -29,12 +27,6 @@ using quintara::Decision;
 using quintara::Estrategia;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 double MsDesde(Reloj::time_point inicio) {
     return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();

@@ -5,12 +5,26 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <memory>
 
 #include "azar.h"
 #include "enlace/aplicacion.h"
 #include "plataforma/controles/mensajes.h"
+
+// Notes, as an event filter on a window or control, that it painted itself:
+// a measured action is over when what it changes has been painted.
+class Pintado : public QObject {
+  public:
+    bool hecho = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) hecho = true;
+        return false;
+    }
+};
 
 // Sets the offscreen platform unless the caller chose one, and moves into the
 // game's data folder; call before the QApplication exists.

@@ -3,8 +3,6 @@
 // the throws of many complete two-player games. Beside the wall time, the
 // CPU time of the thread: on a loaded machine the gap between the two is the
 // time the scheduler gave to others.
-#include <time.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -23,24 +21,7 @@ struct Medida {
     double ms = 0, cpuMs = 0;
 };
 
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 constexpr double kP99MaximoMs = 5.0;
-
-// Notes that a die painted itself; the throw is over when every thrown die has.
-class Pintado : public QObject {
-  public:
-    bool hecho = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) hecho = true;
-        return false;
-    }
-};
 
 class Cronometro {
   public:

@@ -39,5 +39,19 @@ pulsar() {
   sleep 0.3
 }
 
+# " &Nuevo" and two players' names, Ana and Beto, typed in the start dialog,
+# whose window is left in $comenzar; the caller starts the game. With
+# "sin-avisos", "Activar Mensajes" is turned off first: no boxes to dismiss.
+nombrar_ana_y_beto() {
+  if [[ ${1:-} == sin-avisos ]]; then pulsar "$principal" 194 272; fi
+  pulsar "$principal" 52 20          # " &Nuevo"
+  comenzar=$(ventana 'Comenzar el Juego')
+  pulsar "$comenzar" 250 52          # Jug1: the focus goes back from here to the count list
+  xdotool key shift+Tab shift+Tab Home Tab Tab
+  xdotool type --delay 60 'Ana'
+  xdotool key Tab
+  xdotool type --delay 60 'Beto'
+}
+
 principal=$(ventana "^Quintara $(sed 's/\./\\./g' "$build/version")\$")
 sleep 1

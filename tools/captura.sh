@@ -22,14 +22,7 @@ fi
 # shellcheck source=tools/captura-comun.sh
 source "$raiz/tools/captura-comun.sh"
 
-pulsar "$principal" 194 272        # "Activar Mensajes" off: no announcement boxes to dismiss
-pulsar "$principal" 52 20          # " &Nuevo"
-comenzar=$(ventana 'Comenzar el Juego')
-pulsar "$comenzar" 250 52          # Jug1: the focus goes back from here to the count list
-xdotool key shift+Tab shift+Tab Home Tab Tab
-xdotool type --delay 60 'Ana'
-xdotool key Tab
-xdotool type --delay 60 'Beto'
+nombrar_ana_y_beto sin-avisos
 sleep 0.5
 capturar "$comenzar" comenzar
 xdotool key Return

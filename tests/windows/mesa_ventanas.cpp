@@ -125,6 +125,17 @@ void Mesa::UltimaJugada() {
     Click(app->fOpciones().BitBtn1);
 }
 
+QString Mesa::FotoDeLosDados() const {
+    const quintara::EstadoJuego& e = app->juego().Estado;
+    QString foto = QString::fromStdString(e.JugadorActual + "|" + e.UltimoBoton + "|");
+    for (int d = 0; d < quintara::kDados; ++d)
+        foto += QStringLiteral("%1:%2:%3 ")
+                    .arg(e.ValorDado[d])
+                    .arg(CaraMostrada(d))
+                    .arg(QString::fromStdString(e.ImagenDado[d]));
+    return foto;
+}
+
 int Mesa::CaraMostrada(int dado) const {
     const QImage& imagen = app->fQuintara().Dado(dado)->Picture();
     if (imagen.isNull()) return -1;

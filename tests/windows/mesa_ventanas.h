@@ -65,6 +65,9 @@ class Mesa {
     void ClickDado(int dado, Qt::MouseButton boton = Qt::LeftButton);
     void Click(QWidget* control, Qt::MouseButton boton = Qt::LeftButton, QPoint punto = {});
     int CaraMostrada(int dado) const;  // -1: no known picture
+    // Who plays, the last button, and each die's value, picture shown and
+    // file, in one text that a test compares before and after.
+    QString FotoDeLosDados() const;
     // Throws 2 2 3 4 6 and presses "Anotar Puntaje": the scoring dialog opens.
     void AbrirPuntaje();
     // The last score of a two-player game: the winner screen opens.

@@ -79,12 +79,7 @@ struct MesaCompu {
     // Everything a click could change, in one text.
     QString Foto() {
         const quintara::EstadoJuego& e = m.juego().Estado;
-        QString foto = QString::fromStdString(e.JugadorActual + "|" + e.UltimoBoton + "|");
-        for (int d = 0; d < quintara::kDados; ++d)
-            foto += QStringLiteral("%1:%2:%3 ")
-                        .arg(e.ValorDado[d])
-                        .arg(m.CaraMostrada(d))
-                        .arg(QString::fromStdString(e.ImagenDado[d]));
+        QString foto = m.FotoDeLosDados();
         foto += QStringLiteral("|%1 %2 %3 %4|")
                     .arg(e.TirosRestantes)
                     .arg(e.PuedeTirar)

@@ -26,12 +26,7 @@ void Tecla(QWidget* ventana, int tecla) {
 QString Foto(Mesa& m) {
     const quintara::Juego& j = m.juego();
     const quintara::EstadoJuego& e = j.Estado;
-    QString foto = QString::fromStdString(e.JugadorActual + "|" + e.UltimoBoton + "|");
-    for (int d = 0; d < quintara::kDados; ++d)
-        foto += QStringLiteral("%1:%2:%3 ")
-                    .arg(e.ValorDado[d])
-                    .arg(m.CaraMostrada(d))
-                    .arg(QString::fromStdString(e.ImagenDado[d]));
+    QString foto = m.FotoDeLosDados();
     foto += QStringLiteral("|%1 %2 %3 %4 %5 %6|")
                 .arg(e.TirosRestantes)
                 .arg(e.PuedeTirar)
