@@ -2,13 +2,13 @@
 // beside them: on a shared machine a number means little without it.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <time.h>
 
 // The nearest-rank percentile, p in 0..100; the median is p = 50 only for odd
 // counts, so Mediana averages the two middle values of even ones.
