@@ -179,10 +179,9 @@ void TstEscritorio::VentanasSinBotonesEnElTitulo() {
     Mesa m;
     const Qt::WindowFlags botones = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                                     Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
-    for (QWidget* v :
-         std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
-                                         &m.app->fOpciones(), &m.app->fGanador(),
-                                         &m.app->fAnalisis()}) {
+    for (QWidget* v : std::initializer_list<QWidget*>{&m.p(), &m.app->fComenzar(), &m.app->fAbout(),
+                                                      &m.app->fOpciones(), &m.app->fGanador(),
+                                                      &m.app->fAnalisis()}) {
         const QByteArray nombre = v->objectName().toUtf8();
         QVERIFY2(!(v->windowFlags() & botones), nombre);
         QVERIFY2(v->windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint), nombre);
