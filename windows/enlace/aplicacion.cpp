@@ -25,10 +25,9 @@ void Aplicacion::CrearLasDemas() {
     controles_.v.fOpciones = fOpciones_.get();
     fGanador_ = std::make_unique<TfGanador>(juego());
     controles_.v.fGanador = fGanador_.get();
-    fAnalisis_ = std::make_unique<TfAnalisis>();
     // Its ear for every action, made after the computer turn's, hears each
     // action second; neither looks at what the other does.
-    consejero_ = std::make_unique<Consejero>(controles_.v, *fAnalisis_);
+    consejero_ = std::make_unique<Consejero>(controles_.v);
 }
 
 Aplicacion::~Aplicacion() {
@@ -38,7 +37,6 @@ Aplicacion::~Aplicacion() {
     turno_.reset();
     // The game's windows go before the main window that owns the game.
     controles_.v = {};
-    fAnalisis_.reset();
     fGanador_.reset();
     fOpciones_.reset();
     fAbout_.reset();

@@ -7,7 +7,8 @@
 // The main window is made first; the other windows and the hint's adviser
 // once it has been painted, before the first input is handled: the table
 // shows without waiting for what is hidden at start-up. Asking for one of
-// them before that makes them at once.
+// them before that makes them at once. The analysis window, which most games
+// never open, waits until it is first asked for.
 #pragma once
 
 #include <memory>
@@ -36,7 +37,7 @@ class Aplicacion {
     TfAbout& fAbout() { return (CrearLasDemas(), *fAbout_); }
     TfOpciones& fOpciones() { return (CrearLasDemas(), *fOpciones_); }
     TfGanador& fGanador() { return (CrearLasDemas(), *fGanador_); }
-    TfAnalisis& fAnalisis() { return (CrearLasDemas(), *fAnalisis_); }
+    TfAnalisis& fAnalisis() { return consejero().Analisis(); }
     quintara::Juego& juego() { return fQuintara_->juego(); }
     TurnoComputadora& turno() { return *turno_; }
     Consejero& consejero() { return (CrearLasDemas(), *consejero_); }
@@ -52,7 +53,6 @@ class Aplicacion {
     std::unique_ptr<TfAbout> fAbout_;
     std::unique_ptr<TfOpciones> fOpciones_;
     std::unique_ptr<TfGanador> fGanador_;
-    std::unique_ptr<TfAnalisis> fAnalisis_;
     std::unique_ptr<TurnoComputadora> turno_;
     std::unique_ptr<Consejero> consejero_;
     std::unique_ptr<plataforma::TrasCadaAccion> trasCadaAccion_;

@@ -9,19 +9,26 @@
 #include "plataforma/escritorio/bloqueo.h"
 #include "principal/uQuintara.h"
 
-Consejero::Consejero(const Ventanas& ventanas, TfAnalisis& analisis)
-    : v_(ventanas), analisis_(analisis), tras_([this] { TrasLaAccion(); }) {
+Consejero::Consejero(const Ventanas& ventanas)
+    : v_(ventanas), tras_([this] { TrasLaAccion(); }) {
     plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
     plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
     plataforma::Conectar(v_.fQuintara->AccionAnalisis, &QAction::triggered, &conexiones_,
                          [this] { Analizar(); });
-    // Its close is no player's action on a control of it: the table comes back
-    // whichever way it closed.
-    QObject::connect(&analisis_, &plataforma::Formulario::Cerrado, &conexiones_,
-                     [this] { plataforma::Ejecutar([this] { AnalisisCerrado(); }); });
     Actualizar();
+}
+
+TfAnalisis& Consejero::Analisis() {
+    if (!analisis_) {
+        analisis_ = std::make_unique<TfAnalisis>();
+        // Its close is no player's action on a control of it: the table comes
+        // back whichever way it closed.
+        QObject::connect(analisis_.get(), &plataforma::Formulario::Cerrado, &conexiones_,
+                         [this] { plataforma::Ejecutar([this] { AnalisisCerrado(); }); });
+    }
+    return *analisis_;
 }
 
 void Consejero::Aconsejar() {
@@ -47,13 +54,14 @@ void Consejero::Aconsejar() {
 void Consejero::Analizar() {
     const quintara::Juego& juego = v_.fQuintara->juego();
     if (!quintara::HayAnalisis(juego)) return;
-    analisis_.Mostrar(
+    TfAnalisis& ventana = Analisis();
+    ventana.Mostrar(
         quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
         juego.Estado.Jugadores);
     plataforma::Habilitar(v_.fQuintara, false);
-    analisis_.show();
-    analisis_.raise();
-    analisis_.activateWindow();
+    ventana.show();
+    ventana.raise();
+    ventana.activateWindow();
 }
 
 void Consejero::AnalisisCerrado() {

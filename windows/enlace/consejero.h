@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <optional>
 
 #include "analisis/uAnalisis.h"
@@ -19,7 +20,11 @@
 
 class Consejero {
   public:
-    Consejero(const Ventanas& ventanas, TfAnalisis& analisis);
+    explicit Consejero(const Ventanas& ventanas);
+
+    // The analysis window, made when first asked for: most games never open
+    // it, and its tables are the only ones of the program.
+    TfAnalisis& Analisis();
 
     // What the items' keys and clicks do: nothing when they cannot answer.
     void Aconsejar();
@@ -36,7 +41,7 @@ class Consejero {
     void AnalisisCerrado();
 
     const Ventanas& v_;
-    TfAnalisis& analisis_;
+    std::unique_ptr<TfAnalisis> analisis_;
     bool mostrado_ = false;
     bool recien_ = false;  // shown by the action under way
     std::optional<quintara::Calentamiento> calentamiento_;

@@ -9,7 +9,8 @@ class QCoreApplication;
 namespace plataforma {
 
 // Installs the Spanish translation of Qt's texts into `aplicacion`, which
-// keeps it; false when the system has none.
+// keeps it; false when the system has none. The file is read when Qt first
+// asks for one of its texts.
 bool TraducirQt(QCoreApplication& aplicacion);
 
 }  // namespace plataforma
