@@ -9,8 +9,7 @@
 #include "plataforma/escritorio/bloqueo.h"
 #include "principal/uQuintara.h"
 
-Consejero::Consejero(const Ventanas& ventanas)
-    : v_(ventanas), tras_([this] { TrasLaAccion(); }) {
+Consejero::Consejero(const Ventanas& ventanas) : v_(ventanas), tras_([this] { TrasLaAccion(); }) {
     plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
     plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, &conexiones_,
@@ -55,9 +54,8 @@ void Consejero::Analizar() {
     const quintara::Juego& juego = v_.fQuintara->juego();
     if (!quintara::HayAnalisis(juego)) return;
     TfAnalisis& ventana = Analisis();
-    ventana.Mostrar(
-        quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
-        juego.Estado.Jugadores);
+    ventana.Mostrar(quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
+                    juego.Estado.Jugadores);
     plataforma::Habilitar(v_.fQuintara, false);
     ventana.show();
     ventana.raise();
