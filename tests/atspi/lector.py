@@ -38,6 +38,7 @@ class Juego:
         # closed: wait for an answer no longer than a player would.
         pyatspi.setTimeout(1000, 15000)
         self.anuncios = []  # what the notifications said, in order
+        self._mostrados = []  # [object shown, questions tried] not yet asked about
         self.enfocado = None  # the last object that told it took the focus
         pyatspi.Registry.registerEventListener(self._mostrado, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self._enfocado, "object:state-changed:focused")
@@ -54,11 +55,23 @@ class Juego:
                 proceso.wait()
 
     def _mostrado(self, evento):
-        try:
-            if evento.detail1 == 1 and evento.source.getRoleName() == "notification":
-                self.anuncios.append(evento.source.name)
-        except Exception:  # an object gone in between: nothing was shown
-            pass
+        # Only noted here: asked from inside the handler, the game's answer can
+        # take longer than the 1 s a question may wait on a loaded machine, and
+        # an announcement was lost that way.
+        if evento.detail1 == 1:
+            self._mostrados.append([evento.source, 0])
+
+    def _leer_mostrados(self):
+        while self._mostrados:
+            mostrado = self._mostrados[0]
+            try:
+                if mostrado[0].getRoleName() == "notification":
+                    self.anuncios.append(mostrado[0].name)
+            except Exception:  # no answer in time, or an object gone in between
+                mostrado[1] += 1
+                if mostrado[1] < 5:
+                    return  # asked again at the next look
+            self._mostrados.pop(0)
 
     def _enfocado(self, evento):
         if evento.detail1 == 1:
@@ -77,6 +90,7 @@ class Juego:
         contexto = self.glib.MainContext.default()
         while contexto.iteration(False):
             pass
+        self._leer_mostrados()
 
     def esperar(self, condicion, que, limite=10):
         fin = time.monotonic() + limite
