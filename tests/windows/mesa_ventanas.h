@@ -52,7 +52,7 @@ void EscribirCaras(const QString& carpeta);
 
 class Mesa {
   public:
-    Mesa();  // windows created, main window shown
+    Mesa();  // main window shown; the others made when first asked for
     ~Mesa();
 
     QString Carpeta() const { return dir_.path(); }

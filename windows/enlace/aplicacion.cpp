@@ -2,14 +2,12 @@
 
 #include "computadora/estrategia.h"
 #include "plataforma/controles/accesible.h"
-#include "plataforma/controles/primera_pintura.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
     plataforma::InstalarImagenesAccesibles();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     controles_.crearFaltantes = [this] { CrearLasDemas(); };
-    plataforma::TrasPrimeraPintura(fQuintara_.get(), [this] { CrearLasDemas(); });
     turno_ = std::make_unique<TurnoComputadora>(controles_.v, quintara::EstrategiaComputadora());
     trasCadaAccion_ = std::make_unique<plataforma::TrasCadaAccion>([this] { turno_->Reanudar(); });
 }

@@ -5,10 +5,10 @@
 // it all back when it goes.
 //
 // The main window is made first; the other windows and the hint's adviser
-// once it has been painted, before the first input is handled: the table
-// shows without waiting for what is hidden at start-up. Asking for one of
-// them before that makes them at once. The analysis window, which most games
-// never open, waits until it is first asked for.
+// when the game or a test first asks for one of them (the start dialog at the
+// first " &Nuevo", in about 3 ms), so that a start-up that shows only the
+// table pays for nothing else. The analysis window, which most games never
+// open, waits until it is first asked for itself.
 #pragma once
 
 #include <memory>
