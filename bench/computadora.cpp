@@ -20,10 +20,6 @@ using quintara::Estrategia;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
 
-double MsDesde(Reloj::time_point inicio) {
-    return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
-}
-
 struct Muestra {
     double media = 0, error = 0;
     std::size_t n = 0;

@@ -28,10 +28,6 @@ using quintara::Estrategia;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
 
-double MsDesde(Reloj::time_point inicio) {
-    return std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
-}
-
 double VmRssMiB() {
     std::ifstream estado("/proc/self/status");
     for (std::string linea; std::getline(estado, linea);)
