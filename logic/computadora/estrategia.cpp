@@ -120,7 +120,7 @@ const Estrategia& EstrategiaComputadora() {
 
 Criterio CriterioDeLaComputadora(bool esperar) {
     const TablaOptima& optima = TablaOptima::Compartida();
-    if (esperar) Tablas().Construir({});
+    if (esperar && !Tablas().Terminada()) Tablas().Construir({});
     return {optima, Tablas().Lista()};
 }
 
