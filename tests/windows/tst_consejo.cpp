@@ -118,6 +118,7 @@ class TstConsejo : public QObject {
     void ElAnalisisTrasElGanador();
     void ElConsejoAntesDeLasTablas();
     void UnaAccionDejaElConsejoPorVenir();
+    void ElAnalisisAntesDeLasTablas();
 };
 
 void TstConsejo::ElConsejoSobreLaMesa() {
@@ -336,6 +337,37 @@ void TstConsejo::UnaAccionDejaElConsejoPorVenir() {
     QVERIFY(!m.app->consejero().Pensando());
     QVERIFY(p.NotaConsejo->isVisible());
     QVERIFY(p.Anuncio->Ultimo().startsWith(QStringLiteral("Consejo: ")));
+}
+
+// F3 before the tables are ready: said to screen readers, the cursor busy,
+// the window live, and the analysis opens when they are.
+void TstConsejo::ElAnalisisAntesDeLasTablas() {
+    std::optional<quintara::TablasRetenidas> retenidas(std::in_place);
+    Mesa m;
+    tfQuintara& p = m.p();
+    TfAnalisis& a = m.app->fAnalisis();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.juego().Opciones.JugadasAnotadas = 21;  // the game's last score comes
+    m.Tirar({6, 6, 6, 6, 1});
+    m.Click(p.BitBtn6);
+    m.Click(m.app->fOpciones().BitBtn1);
+    m.Click(m.app->fGanador().Image2);
+    const QString antes = Foto(m);
+    Tecla(&p, Qt::Key_F3);
+    QVERIFY(m.app->consejero().Pensando());
+    QCOMPARE(p.Anuncio->Ultimo(), kPensando);
+    QVERIFY(QApplication::overrideCursor());
+    QVERIFY(!a.isVisible());
+    QVERIFY(Servida());
+    QVERIFY(!a.isVisible());
+    QVERIFY(p.isEnabled());
+    retenidas.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(a.isVisible(), kPlazoMs);
+    QVERIFY(!m.app->consejero().Pensando());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!p.isEnabled());  // it holds the table
+    QCOMPARE(a.Resumen->rowCount(), 2);
+    QCOMPARE(Foto(m), antes);
 }
 
 QTEST_MAIN(TstConsejo)
