@@ -1,8 +1,9 @@
 // The hint and the analysis as a player meets them, on the offscreen windows
 // with the game's own pictures: from F2 to the hint painted at every decision
 // of whole two-player games (after each throw, and in the scoring dialog), the
-// run's first apart since it may wait for the computer's tables, still being
-// built in the background from the game's start; from F3 to the analysis of a
+// run's first apart since it may find the computer's tables still being built
+// in the background from the game's start (its note then says "Pensando…",
+// and the rest are timed once they are ready); from F3 to the analysis of a
 // four-player game painted; and what noting a decision costs, the position
 // read as the game reads it at each decision. Wall time and the CPU time of
 // the thread, beside the machine's load.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "computadora/computadora.h"
+#include "computadora/estrategia.h"
 #include "estadistica.h"
 #include "mesa_bench.h"
 
@@ -102,6 +104,14 @@ int main(int argc, char* argv[]) {
                         std::exit(1);
                     }
                     (primero.ms.empty() ? primero : dialogo ? enDialogo : consejos).Agregar(m);
+                    if (mesa.ventanas->consejero().Pensando()) {
+                        quintara::CriterioDeLaComputadora(true);
+                        if (!QTest::qWaitFor([&] { return !mesa.ventanas->consejero().Pensando(); },
+                                             60000)) {
+                            std::fprintf(stderr, "the hint never came\n");
+                            std::exit(1);
+                        }
+                    }
                 });
             }
             mesa.Continuar();

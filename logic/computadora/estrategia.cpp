@@ -1,6 +1,7 @@
 #include "computadora/estrategia.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -16,27 +17,45 @@ namespace quintara {
 
 namespace {
 
-// What playing to win needs beyond the optimal table, built on a thread of its
-// own so that no computer turn waits for it (about 0.2 s of one core).
+// What playing to win needs beyond the optimal table (about 0.2 s of one
+// core), built once for the run by whoever asks first: a Calentamiento's
+// thread, or a caller that must have it. It holds no thread of its own, so
+// nothing of it runs once its owners are gone.
 class Preparacion {
   public:
-    Preparacion() : hilo_([this](std::stop_token parar) { Trabajar(parar); }) {}
+    const EstrategiaGanadora* Lista() const {
+        return retenidas_.load(std::memory_order_acquire) ? nullptr
+                                                          : lista_.load(std::memory_order_acquire);
+    }
+    // Ready, or known it cannot be.
+    bool Terminada() const {
+        return !retenidas_.load(std::memory_order_acquire) &&
+               terminada_.load(std::memory_order_acquire);
+    }
 
-    const EstrategiaGanadora* Lista() const { return lista_.load(std::memory_order_acquire); }
-    // Once the work is over, ready or not.
-    const EstrategiaGanadora* Esperar() const {
-        terminada_.wait(false, std::memory_order_acquire);
-        return Lista();
+    // On the calling thread, unless it is over: after whoever else is at it,
+    // and once nothing holds it back. False when `parar` came first.
+    bool Construir(std::stop_token parar) {
+        std::unique_lock<std::mutex> cerrado(mutex_);
+        if (!libre_.wait(cerrado, parar, [this] { return retenidas_.load() == 0; })) return false;
+        if (!terminada_.load(std::memory_order_relaxed)) Construida(parar);
+        return terminada_.load(std::memory_order_relaxed);
+    }
+
+    void Retener() {
+        const std::lock_guard<std::mutex> cerrado(mutex_);
+        ++retenidas_;
+    }
+    void Soltar() {
+        {
+            const std::lock_guard<std::mutex> cerrado(mutex_);
+            --retenidas_;
+        }
+        libre_.notify_all();
     }
 
   private:
-    void Trabajar(std::stop_token parar) {
-        Construir(parar);
-        terminada_.store(true, std::memory_order_release);
-        terminada_.notify_all();
-    }
-
-    void Construir(std::stop_token parar) {
+    void Construida(std::stop_token parar) {
         try {
             const TablaOptima& optima = TablaOptima::Compartida();
             auto distribuciones = std::make_unique<TablaDistribuciones>(optima, parar);
@@ -49,21 +68,22 @@ class Preparacion {
         } catch (const std::exception&) {
             // Out of memory: the seats go on playing for points.
         }
+        terminada_.store(true, std::memory_order_release);
     }
 
+    std::mutex mutex_;
+    std::condition_variable_any libre_;
     std::unique_ptr<TablaDistribuciones> distribuciones_;
     std::unique_ptr<Fichas> fichas_;
     std::optional<EstrategiaGanadora> ganadora_;
     std::atomic<const EstrategiaGanadora*> lista_{nullptr};
     std::atomic<bool> terminada_{false};
-    std::jthread hilo_;  // last: asked to stop and joined before the rest goes
+    std::atomic<int> retenidas_{0};
 };
 
-const Preparacion& Preparada() {
-    // The optimal table first (about 0.15 s, where nothing has built it yet),
-    // so that it outlives the thread that reads it.
-    TablaOptima::Compartida();
-    static const Preparacion preparacion;
+// Data only: what it holds never reads the optimal table when it goes.
+Preparacion& Tablas() {
+    static Preparacion preparacion;
     return preparacion;
 }
 
@@ -99,16 +119,21 @@ const Estrategia& EstrategiaComputadora() {
 }
 
 Criterio CriterioDeLaComputadora(bool esperar) {
-    const Preparacion& preparacion = Preparada();
-    return {TablaOptima::Compartida(), esperar ? preparacion.Esperar() : preparacion.Lista()};
+    const TablaOptima& optima = TablaOptima::Compartida();
+    if (esperar && !Tablas().Terminada()) Tablas().Construir({});
+    return {optima, Tablas().Lista()};
 }
 
-// Started and joined by its owner, which goes before the tables: they are
-// whole by then, the optimal table before the thread that builds the rest.
-Calentamiento::Calentamiento()
-    : hilo_([](std::stop_token parar) {
+bool CriterioListo() { return Tablas().Terminada(); }
+
+Calentamiento::Calentamiento(std::function<void()> listo)
+    : hilo_([listo = std::move(listo)](std::stop_token parar) {
           TablaOptima::Compartida();
-          if (!parar.stop_requested()) Preparada();
+          if (!parar.stop_requested() && Tablas().Construir(parar) && listo) listo();
       }) {}
+
+TablasRetenidas::TablasRetenidas() { Tablas().Retener(); }
+
+TablasRetenidas::~TablasRetenidas() { Tablas().Soltar(); }
 
 }  // namespace quintara

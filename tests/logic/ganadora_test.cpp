@@ -303,7 +303,8 @@ TEST(EstrategiaGanadora, TheSeatBehindKeepsTheRiskyRowTheExpectedTotalWrites) {
 }
 
 TEST(EstrategiaGanadora, TheComputerSeatsPlayToWinOnceTheirTablesAreBuilt) {
-    // They are built on a thread of their own from the first decision on.
+    // They are built on the thread of a Calentamiento while it lives.
+    const Calentamiento calentamiento;
     SesentaDetras sesenta;
     const PosicionTurno p = PosicionDe(sesenta.mesa.juego);
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(2);

@@ -6,8 +6,13 @@
 #include <QAccessible>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "mesa_ventanas.h"
+#include "plataforma/controles/formulario.h"
+#include "plataforma/controles/imagen.h"
+#include "plataforma/escritorio/escritorio.h"
 
 namespace {
 
@@ -45,6 +50,7 @@ class TstAccesible : public QObject {
     void LasCeldasSeLeenConSusEncabezados();
     void CadaTiradaSeAnunciaUnaVez();
     void ElCubileteDiceQueFaltaMarcar();
+    void LaFabricaVaConSuEscritorio();
 };
 
 void TstAccesible::CadaControlTieneNombre_data() {
@@ -366,6 +372,20 @@ class Oyente : public QObject {
     }
 };
 
+// The message box replaced while it lives; the one that was in place comes
+// back when it goes, before what the replacement refers to.
+class CajaCambiada {
+  public:
+    explicit CajaCambiada(plataforma::Mostrador nueva)
+        : anterior_(plataforma::CambiarMostrador(std::move(nueva))) {}
+    ~CajaCambiada() { plataforma::CambiarMostrador(std::move(anterior_)); }
+    CajaCambiada(const CajaCambiada&) = delete;
+    CajaCambiada& operator=(const CajaCambiada&) = delete;
+
+  private:
+    plataforma::Mostrador anterior_;
+};
+
 }  // namespace
 
 // Each throw is said once, with all five dice, before the announcement of
@@ -375,7 +395,7 @@ void TstAccesible::CadaTiradaSeAnunciaUnaVez() {
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
     Oyente oyente(m.p().Anuncio);
     QCOMPARE(Interfaz(m.p().Anuncio)->role(), QAccessible::Notification);
-    plataforma::CambiarMostrador([&](plataforma::TipoMensaje, const QString& texto) {
+    const CajaCambiada caja([&oyente](plataforma::TipoMensaje, const QString& texto) {
         oyente.oido << QStringLiteral("caja: ") + texto;
     });
     m.Tirar({3, 3, 5, 6, 1});
@@ -400,6 +420,32 @@ void TstAccesible::ElCubileteDiceQueFaltaMarcar() {
     QCOMPARE(m.p().Anuncio->Ultimo(), QStringLiteral("Marque un dado para volver a tirar"));
     m.ClickDado(1);
     QCOMPARE(Descripcion(m.p().JUGAR), QStringLiteral("tirar los dados, quedan 2 tiros"));
+}
+
+// The game's accessibility factory is held by the desktop's owner: a picture
+// control made once the last Escritorio has gone is what Qt makes of any
+// widget; while one lives, one that answers a click is a button.
+void TstAccesible::LaFabricaVaConSuEscritorio() {
+    const auto rol = [] {
+        plataforma::Formulario ventana(QStringLiteral("Prueba"), QSize(100, 100));
+        auto* imagen = new plataforma::Imagen(&ventana);
+        imagen->FijarPulsable(true);
+        return Interfaz(imagen)->role();
+    };
+    {
+        const plataforma::Escritorio primero;
+        {
+            const plataforma::Escritorio segundo;
+            QCOMPARE(rol(), QAccessible::Button);
+        }
+        QCOMPARE(rol(), QAccessible::Button);  // the first still holds it
+    }
+    QCOMPARE_NE(rol(), QAccessible::Button);
+    // And the game's own, made and dropped, gives it back as well.
+    std::optional<Mesa> m(std::in_place);
+    QCOMPARE(Interfaz(m->p().Dado(2))->role(), QAccessible::Button);
+    m.reset();
+    QCOMPARE_NE(rol(), QAccessible::Button);
 }
 
 QTEST_MAIN(TstAccesible)

@@ -3,10 +3,12 @@
 // the game changes for them, the hint goes at the player's next action, and
 // neither answers where it cannot.
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
+#include <optional>
 
 #include "computadora/consejo.h"
 #include "computadora/estrategia.h"
@@ -61,15 +63,62 @@ quintara::Consejo Esperado(Mesa& m, bool enDialogo) {
 
 bool Resaltado(Mesa& m, int dado) { return m.p().ResalteDado[dado]->isVisible(); }
 
+// A guard against a hang only: the tables take a fraction of a second.
+constexpr int kPlazoMs = 120'000;
+
+const QString kPensando = QString::fromUtf8("Pensando…");
+
+// Counts the adviser's word that the tables are ready as it is delivered, on
+// the windows' thread.
+class AvisoDeTablas : public QObject {
+  public:
+    AvisoDeTablas() { qApp->installEventFilter(this); }
+    int llegados = 0;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::MetaCall &&
+            objeto->objectName() == QLatin1String("consejero"))
+            ++llegados;
+        return false;
+    }
+};
+
+// Whether the event loop serves a call queued now.
+bool Servida() {
+    bool servida = false;
+    QMetaObject::invokeMethod(
+        qApp, [&servida] { servida = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return servida; }, kPlazoMs);
+}
+
+// The hint as the table shows it while it is being worked out.
+void EsperaVisible(Mesa& m) {
+    tfQuintara& p = m.p();
+    QVERIFY(m.app->consejero().Pensando());
+    QVERIFY(p.NotaConsejo->isVisible());
+    QCOMPARE(p.NotaConsejo->text(), kPensando);
+    QCOMPARE(p.NotaConsejo->accessibleDescription(), kPensando);
+    QCOMPARE(p.Anuncio->Ultimo(), kPensando);
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    for (int d = 0; d < quintara::kDados; ++d) QVERIFY(!Resaltado(m, d));
+}
+
 }  // namespace
 
 class TstConsejo : public QObject {
     Q_OBJECT
   private slots:
+    // Built before the rest, which see the hint answer at once.
+    void initTestCase() { quintara::CriterioDeLaComputadora(true); }
     void ElConsejoSobreLaMesa();
     void ElConsejoEnElDialogo();
     void SinConsejoDondeNoLoHay();
     void ElAnalisisTrasElGanador();
+    void ElConsejoAntesDeLasTablas();
+    void UnaAccionDejaElConsejoPorVenir();
+    void ElAnalisisAntesDeLasTablas();
 };
 
 void TstConsejo::ElConsejoSobreLaMesa() {
@@ -208,6 +257,117 @@ void TstConsejo::ElAnalisisTrasElGanador() {
     QVERIFY(!p.AccionAnalisis->isEnabled());
     Tecla(&p, Qt::Key_F3);
     QVERIFY(!a.isVisible());
+}
+
+// Asked before the tables are ready, the hint says at once that it is being
+// worked out, the window stays live, and the hint comes when they are.
+void TstConsejo::ElConsejoAntesDeLasTablas() {
+    std::optional<quintara::TablasRetenidas> retenidas(std::in_place);
+    Mesa m;
+    tfQuintara& p = m.p();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({3, 3, 5, 6, 1});
+    p.Tabla->setFocus();
+    const QString antes = Foto(m);
+    Tecla(&p, Qt::Key_F2);
+    EsperaVisible(m);
+    QVERIFY(Servida());  // the window lives meanwhile
+    QVERIFY(m.app->consejero().Pensando());
+    QCOMPARE(p.NotaConsejo->text(), kPensando);
+    QCOMPARE(Foto(m), antes);
+
+    retenidas.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!m.app->consejero().Pensando(), kPlazoMs);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(p.NotaConsejo->isVisible());
+    const quintara::Consejo esperado = Esperado(m, false);
+    for (int d = 0; d < quintara::kDados; ++d)
+        QCOMPARE(Resaltado(m, d), !esperado.decision.tirar[d]);
+    const QString palabras = QString::fromStdString(
+        quintara::Describir(quintara::PosicionDe(m.juego()), esperado.decision));
+    QVERIFY2(p.NotaConsejo->text().contains(palabras), qPrintable(p.NotaConsejo->text()));
+    QVERIFY(p.Anuncio->Ultimo().startsWith(QStringLiteral("Consejo: ") + palabras));
+    QCOMPARE(Foto(m), antes);
+    // It stays until the player's next action, as any hint.
+    QVERIFY(Servida());
+    QVERIFY(p.NotaConsejo->isVisible());
+    m.ClickDado(4);
+    QVERIFY(!p.NotaConsejo->isVisible());
+}
+
+// The player's action before the answer drops it, on the table and in the
+// scoring dialog: the word that the tables are ready comes and shows nothing.
+void TstConsejo::UnaAccionDejaElConsejoPorVenir() {
+    std::optional<quintara::TablasRetenidas> retenidas(std::in_place);
+    AvisoDeTablas aviso;
+    Mesa m;
+    tfQuintara& p = m.p();
+    TfOpciones& o = m.app->fOpciones();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({3, 3, 5, 6, 1});
+    p.Tabla->setFocus();
+    Tecla(&p, Qt::Key_F2);
+    EsperaVisible(m);
+    m.ClickDado(4);
+    QVERIFY(!m.app->consejero().Pensando());
+    QVERIFY(!p.NotaConsejo->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+    // In the dialog, "&Volver" before the answer.
+    m.AbrirPuntaje();
+    const QSize tamano = o.size();
+    Tecla(&o, Qt::Key_F2);
+    QVERIFY(m.app->consejero().Pensando());
+    QVERIFY(o.NotaConsejo->isVisible());
+    QCOMPARE(o.NotaConsejo->text(), kPensando);
+    QCOMPARE(o.Anuncio->Ultimo(), kPensando);
+    QVERIFY(!o.ResalteOpcion->isVisible());
+    m.Click(o.BitBtn2);
+    QVERIFY(!m.app->consejero().Pensando());
+    QVERIFY(!QApplication::overrideCursor());
+    const QString despues = Foto(m);
+
+    retenidas.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(aviso.llegados > 0, kPlazoMs);
+    QVERIFY(!p.NotaConsejo->isVisible());
+    QVERIFY(!o.NotaConsejo->isVisible());
+    QCOMPARE(o.size(), tamano);
+    QCOMPARE(Foto(m), despues);
+    // Asked now, it answers at once.
+    Tecla(&p, Qt::Key_F2);
+    QVERIFY(!m.app->consejero().Pensando());
+    QVERIFY(p.NotaConsejo->isVisible());
+    QVERIFY(p.Anuncio->Ultimo().startsWith(QStringLiteral("Consejo: ")));
+}
+
+// F3 before the tables are ready: said to screen readers, the cursor busy,
+// the window live, and the analysis opens when they are.
+void TstConsejo::ElAnalisisAntesDeLasTablas() {
+    std::optional<quintara::TablasRetenidas> retenidas(std::in_place);
+    Mesa m;
+    tfQuintara& p = m.p();
+    TfAnalisis& a = m.app->fAnalisis();
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.juego().Opciones.JugadasAnotadas = 21;  // the game's last score comes
+    m.Tirar({6, 6, 6, 6, 1});
+    m.Click(p.BitBtn6);
+    m.Click(m.app->fOpciones().BitBtn1);
+    m.Click(m.app->fGanador().Image2);
+    const QString antes = Foto(m);
+    Tecla(&p, Qt::Key_F3);
+    QVERIFY(m.app->consejero().Pensando());
+    QCOMPARE(p.Anuncio->Ultimo(), kPensando);
+    QVERIFY(QApplication::overrideCursor());
+    QVERIFY(!a.isVisible());
+    QVERIFY(Servida());
+    QVERIFY(!a.isVisible());
+    QVERIFY(p.isEnabled());
+    retenidas.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(a.isVisible(), kPlazoMs);
+    QVERIFY(!m.app->consejero().Pensando());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!p.isEnabled());  // it holds the table
+    QCOMPARE(a.Resumen->rowCount(), 2);
+    QCOMPARE(Foto(m), antes);
 }
 
 QTEST_MAIN(TstConsejo)

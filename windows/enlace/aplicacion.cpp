@@ -1,10 +1,8 @@
 #include "enlace/aplicacion.h"
 
 #include "computadora/estrategia.h"
-#include "plataforma/controles/accesible.h"
 
 Aplicacion::Aplicacion(quintara::Azar& azar) {
-    plataforma::InstalarImagenesAccesibles();
     fQuintara_ = std::make_unique<tfQuintara>(controles_, azar);
     controles_.v.fQuintara = fQuintara_.get();
     controles_.crearFaltantes = [this] { CrearLasDemas(); };

@@ -1,8 +1,10 @@
 // The windows of the game, created in order and kept until the program
 // ends. The program entry and the tests build the game with it.
 // It also holds what the game switches for the whole process while it runs
-// (the desktop workarounds, the computer's ear for every action), and gives
-// it all back when it goes.
+// (the desktop workarounds and the accessibility factory, the computer's ear
+// for every action, through the hint's adviser the thread that builds the
+// computer's tables), and gives it all back when it goes, in the reverse
+// order, before QApplication does.
 //
 // The main window is made first; the other windows and the hint's adviser
 // when the game or a test first asks for one of them (the start dialog at the

@@ -1,5 +1,7 @@
 #include "enlace/consejero.h"
 
+#include <QApplication>
+
 #include "comenzar/uComenzar.h"
 #include "computadora/analisis.h"
 #include "computadora/consejo.h"
@@ -10,6 +12,9 @@
 #include "principal/uQuintara.h"
 
 Consejero::Consejero(const Ventanas& ventanas) : v_(ventanas), tras_([this] { TrasLaAccion(); }) {
+    // Told apart by name among what the event loop delivers: the tables' word
+    // that they are ready comes to it.
+    conexiones_.setObjectName(QStringLiteral("consejero"));
     plataforma::Conectar(v_.fQuintara->AccionConsejo, &QAction::triggered, &conexiones_,
                          [this] { Aconsejar(); });
     plataforma::Conectar(v_.fOpciones->AccionConsejo, &QAction::triggered, &conexiones_,
@@ -17,6 +22,10 @@ Consejero::Consejero(const Ventanas& ventanas) : v_(ventanas), tras_([this] { Tr
     plataforma::Conectar(v_.fQuintara->AccionAnalisis, &QAction::triggered, &conexiones_,
                          [this] { Analizar(); });
     Actualizar();
+}
+
+Consejero::~Consejero() {
+    if (Pensando()) QApplication::restoreOverrideCursor();
 }
 
 TfAnalisis& Consejero::Analisis() {
@@ -32,7 +41,7 @@ TfAnalisis& Consejero::Analisis() {
 
 void Consejero::Aconsejar() {
     const quintara::Juego& juego = v_.fQuintara->juego();
-    if (!quintara::HayConsejo(juego)) return;
+    if (!quintara::HayConsejo(juego) || !Listo(Pendiente::Consejo)) return;
     const bool enDialogo = v_.fOpciones->isVisible();
     const quintara::PosicionTurno p = quintara::PosicionDe(juego);
     const quintara::Consejo consejo =
@@ -52,7 +61,7 @@ void Consejero::Aconsejar() {
 
 void Consejero::Analizar() {
     const quintara::Juego& juego = v_.fQuintara->juego();
-    if (!quintara::HayAnalisis(juego)) return;
+    if (!quintara::HayAnalisis(juego) || !Listo(Pendiente::Analisis)) return;
     TfAnalisis& ventana = Analisis();
     ventana.Mostrar(quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
                     juego.Estado.Jugadores);
@@ -68,15 +77,66 @@ void Consejero::AnalisisCerrado() {
     v_.fQuintara->activateWindow();
 }
 
+bool Consejero::Listo(Pendiente pedido) {
+    if (quintara::CriterioListo()) return true;
+    Calentar();
+    if (mostrado_) Ocultar();
+    const QString pensando = QString::fromUtf8("Pensando…");
+    if (pedido == Pendiente::Analisis) {
+        v_.fQuintara->Anuncio->Anunciar(pensando);
+    } else {
+        if (v_.fOpciones->isVisible())
+            v_.fOpciones->MostrarConsejo(pensando, pensando, 0);
+        else
+            v_.fQuintara->MostrarConsejo(pensando, pensando, {});
+        mostrado_ = true;
+    }
+    if (!Pensando()) QApplication::setOverrideCursor(Qt::BusyCursor);
+    pendiente_ = pedido;
+    recien_ = true;
+    return false;
+}
+
+void Consejero::Responder() {
+    const Pendiente pedido = pendiente_;
+    DejarDePensar();
+    if (mostrado_) Ocultar();
+    if (pedido == Pendiente::Consejo)
+        Aconsejar();
+    else if (pedido == Pendiente::Analisis)
+        Analizar();
+}
+
+void Consejero::DejarDePensar() {
+    if (!Pensando()) return;
+    pendiente_ = Pendiente::Nada;
+    QApplication::restoreOverrideCursor();
+}
+
+void Consejero::Calentar() {
+    if (calentamiento_) return;
+    calentamiento_.emplace([this] {
+        // Said on the tables' thread, answered on the windows'; the answer
+        // comes only if nothing dropped it meanwhile.
+        QMetaObject::invokeMethod(
+            &conexiones_,
+            [this] {
+                if (Pensando()) plataforma::Ejecutar([this] { Responder(); });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void Consejero::TrasLaAccion() {
-    if (recien_)
+    if (recien_) {
         recien_ = false;
-    else if (mostrado_)
-        Ocultar();
+    } else {
+        if (mostrado_) Ocultar();
+        DejarDePensar();
+    }
     Actualizar();
     // From the start dialog on: the names take a player longer than the tables.
-    if (!calentamiento_ && (v_.fComenzar->isVisible() || v_.fQuintara->juego().JuegoEnCurso()))
-        calentamiento_.emplace();
+    if (v_.fComenzar->isVisible() || v_.fQuintara->juego().JuegoEnCurso()) Calentar();
 }
 
 void Consejero::Actualizar() {

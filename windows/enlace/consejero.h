@@ -5,8 +5,9 @@
 // person's next action; the analysis window comes after a game's winner and
 // holds the table until it is closed. Both weigh a position as the computer
 // seats do (CriterioDeLaComputadora), whose tables are built in the
-// background from the start dialog on, so that the hint does not wait for
-// them.
+// background from the start dialog on. Asked before they are ready, either
+// says it is being worked out and answers once they are, the window live
+// meanwhile; the player's next action drops the answer still to come.
 #pragma once
 
 #include <QObject>
@@ -21,6 +22,7 @@
 class Consejero {
   public:
     explicit Consejero(const Ventanas& ventanas);
+    ~Consejero();
 
     // The analysis window, made when first asked for: most games never open
     // it, and its tables are the only ones of the program.
@@ -31,6 +33,8 @@ class Consejero {
     void Analizar();
 
     bool Aconsejando() const { return mostrado_; }
+    // Asked before the tables were ready, and still to come.
+    bool Pensando() const { return pendiente_ != Pendiente::Nada; }
 
   private:
     // After every action: the hint goes unless that action showed it, the
@@ -40,13 +44,23 @@ class Consejero {
     void Ocultar();
     void AnalisisCerrado();
 
+    enum class Pendiente { Nada, Consejo, Analisis };
+    // Whether the tables are ready to answer at once; if not, shows that the
+    // answer is being worked out and keeps `pedido` for when they are.
+    bool Listo(Pendiente pedido);
+    void Responder();
+    void DejarDePensar();
+    void Calentar();
+
     const Ventanas& v_;
     std::unique_ptr<TfAnalisis> analisis_;
     bool mostrado_ = false;
-    bool recien_ = false;  // shown by the action under way
-    std::optional<quintara::Calentamiento> calentamiento_;
-    // The context of its connections to the windows, which outlive it: they
-    // go with it.
+    bool recien_ = false;  // shown or asked for by the action under way
+    Pendiente pendiente_ = Pendiente::Nada;
+    // The context of its connections to the windows, which outlive it, and of
+    // the tables' word that they are ready: they go with it.
     QObject conexiones_;
+    // Its thread is stopped and joined first, so that it no longer calls.
+    std::optional<quintara::Calentamiento> calentamiento_;
     plataforma::TrasCadaAccion tras_;  // last made, first gone
 };

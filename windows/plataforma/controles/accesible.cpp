@@ -45,7 +45,9 @@ QAccessibleInterface* DeLaClase(const QString& clase, QObject* objeto) {
 // Qt's (or gives the picture's) and wraps it once made.
 QObject* haciendo = nullptr;
 
-QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+}  // namespace
+
+QAccessibleInterface* FabricaAccesible(const QString& clase, QObject* objeto) {
     if (!objeto || !objeto->isWidgetType()) return nullptr;
     auto* control = static_cast<QWidget*>(objeto);
     if (objeto == haciendo || !qobject_cast<Formulario*>(control->window()))
@@ -54,13 +56,6 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     QAccessibleInterface* propia = QAccessible::queryAccessibleInterface(objeto);
     haciendo = antes;
     return propia ? EnvolverAccesible(control, propia) : nullptr;
-}
-
-}  // namespace
-
-void InstalarImagenesAccesibles() {
-    static const bool instalada = (QAccessible::installFactory(Fabrica), true);
-    (void)instalada;
 }
 
 void Describir(QWidget* control, const QString& descripcion) {

@@ -5,15 +5,18 @@
 
 #include <QString>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 namespace plataforma {
 
-// Lets screen readers tell picture controls apart (Imagen::FijarPulsable): a
-// button, or else a graphic; and wraps what Qt tells them of the controls of
-// the game's windows (envoltura_accesible.h). Once per process; later calls
-// do nothing.
-void InstalarImagenesAccesibles();
+// What Qt asks for when it makes a control's interface for screen readers:
+// picture controls told apart (Imagen::FijarPulsable), a button or else a
+// graphic, and what Qt tells of the controls of the game's windows wrapped
+// (envoltura_accesible.h). Installed for the whole process by
+// plataforma::Escritorio while it lives.
+QAccessibleInterface* FabricaAccesible(const QString& clase, QObject* objeto);
 
 // Sets a description and tells screen readers, only when it changes.
 void Describir(QWidget* control, const QString& descripcion);

@@ -12,6 +12,10 @@
 // - Qt's own menu effects are off while it lives: the help menu rolls itself
 //   open (MenuDibujado), and Qt's roll would run on top of it where the
 //   platform theme turns it on. Needed as long as MenuDibujado draws its roll.
+// - The game's accessibility factory (FabricaAccesible, accesible.h) is
+//   installed while it lives: Qt 6.4 has no other way to change what its own
+//   widgets tell screen readers (envoltura_accesible.h). Interfaces Qt made
+//   meanwhile stay with their controls, which go before it.
 #pragma once
 
 #include <memory>
@@ -28,6 +32,9 @@ class Escritorio {
     Escritorio& operator=(const Escritorio&) = delete;
 
   private:
+    // How many live at once (a test may hold two games): the factory goes
+    // with the last.
+    static int vivos_;
     std::unique_ptr<FiltroDeBloqueo> filtro_;
     bool rolloDeQt_;
     bool fundidoDeQt_;
