@@ -114,4 +114,7 @@ class Juego {
     Registro registro_;
 };
 
+// The current player's position, as the record notes it before a decision.
+PosicionTurno PosicionDe(const Juego& juego);
+
 }  // namespace quintara
