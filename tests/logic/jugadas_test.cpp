@@ -25,7 +25,7 @@ struct Deteccion {
 class DetectarJugadaTest : public ::testing::TestWithParam<Deteccion> {};
 
 int FilaDe(const std::vector<int>& dados) {
-    std::array<int, 7> veces{};
+    std::array<int, kCaras + 1> veces{};
     for (int d : dados) veces[d]++;
     for (int n : veces) {
         if (n == 5) return kFilaQuintara;
