@@ -124,7 +124,9 @@ TEST(DetectarJugadaTest, TheTurnsCodeAfterAThrow) {
         for (const auto& [caras, marcar] : caso.tiradas) mesa.Tirar(caras, marcar);
         EXPECT_EQ(mesa.juego.Estado.TipoJugada, caso.tipo);
         EXPECT_EQ(mesa.juego.Estado.PuntosJugada, caso.puntos);
-        if (!caso.mensajes) EXPECT_TRUE(mesa.controles.mensajes.empty());
+        if (!caso.mensajes) {
+            EXPECT_TRUE(mesa.controles.mensajes.empty());
+        }
     }
 }
 
