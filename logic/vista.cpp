@@ -6,14 +6,14 @@
 
 namespace quintara {
 
-namespace {
-
 std::uint16_t FilasUsadas(const Juego& juego, int asiento) {
     std::uint16_t usadas = 0;
     for (int fila = 1; fila <= kFilasAnotables; ++fila)
         if (!juego.Tabla.Celda(asiento, fila).empty()) usadas = ConFila(usadas, fila);
     return usadas;
 }
+
+namespace {
 
 // Only the game writes cells that are not integers, and then never adds them
 // up; reading a position must not fail on them.
