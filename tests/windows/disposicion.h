@@ -30,14 +30,22 @@ inline QString FueraDeLaVentana(const QWidget* control) {
         .arg(ventana.height());
 }
 
-// Empty when `texto`, one line in the control's font, fits `espacio`.
+// Empty when `texto`, one line in the control's font centred in `espacio` (as
+// labels and buttons draw it), fits: as wide as its advance, and the ink of
+// its letters (not the font's whole line, taller in display fonts) within.
 inline QString NoCabe(const QWidget* control, const QString& texto, QSize espacio) {
-    const QSize necesita = control->fontMetrics().size(Qt::TextSingleLine, texto);
-    if (necesita.width() <= espacio.width() && necesita.height() <= espacio.height()) return {};
-    return QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+    const QFontMetrics m = control->fontMetrics();
+    const int ancho = m.horizontalAdvance(texto);
+    const int base = (espacio.height() - m.height()) / 2 + m.ascent();
+    const QRect tinta = m.tightBoundingRect(texto).translated(0, base);
+    // The ink's box is rounded out to whole pixels: one of slack at each edge.
+    if (ancho <= espacio.width() && tinta.top() >= -1 && tinta.bottom() <= espacio.height())
+        return {};
+    return QStringLiteral("%1: \"%2\" needs %3 wide, ink from %4 to %5; has %6x%7")
         .arg(control->objectName(), texto)
-        .arg(necesita.width())
-        .arg(necesita.height())
+        .arg(ancho)
+        .arg(tinta.top())
+        .arg(tinta.bottom())
         .arg(espacio.width())
         .arg(espacio.height());
 }
