@@ -45,7 +45,7 @@ class ControlesMudos : public quintara::Controles {
     void Cerrar(Ventana v) { visible_[static_cast<int>(v)] = false; }
 
   private:
-    std::array<bool, 12> habilitada_{}, marcada_{};
+    std::array<bool, kFilasAnotables + 1> habilitada_{}, marcada_{};
     std::array<bool, 5> visible_{};
     std::string puntaje_;
 };

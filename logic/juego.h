@@ -114,4 +114,10 @@ class Juego {
     Registro registro_;
 };
 
+// The current player's position, as the record notes it before a decision.
+PosicionTurno PosicionDe(const Juego& juego);
+// The rows 1..11 of seat `asiento` (1..4) that hold something, as PosicionTurno
+// keeps them.
+std::uint16_t FilasUsadas(const Juego& juego, int asiento);
+
 }  // namespace quintara

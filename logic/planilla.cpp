@@ -16,10 +16,7 @@ void ComprobarCelda(int columna, int fila) {
 }  // namespace
 
 const char* Planilla::Etiqueta(int fila) {
-    static constexpr const char* kEtiquetas[kFilasTabla] = {
-        "",         "Al 1", "Al 2",   "Al 3",     "Al 4",          "Al 5",   "Al 6",
-        "Escalera", "Full", "Poquer", "Quintara", "Quintara Dbl.", "TOTALES"};
-    return (fila >= 0 && fila < kFilasTabla) ? kEtiquetas[fila] : "";
+    return (fila >= 0 && fila < kFilasTabla) ? kEtiquetas[static_cast<std::size_t>(fila)] : "";
 }
 
 const std::string& Planilla::Celda(int columna, int fila) const {

@@ -26,6 +26,12 @@ inline constexpr int kFilasTabla = 13;
 inline constexpr int kAsientos = 4;
 inline constexpr int kFilasAnotables = 11;
 
+// Column 0 of the sheet, row by row: the one place the rows' names are written.
+// The rules name their combinations by it, and the scoring dialog its options.
+inline constexpr std::array<const char*, kFilasTabla> kEtiquetas{
+    "",         "Al 1", "Al 2",   "Al 3",     "Al 4",          "Al 5",   "Al 6",
+    "Escalera", "Full", "Poquer", "Quintara", "Quintara Dbl.", "TOTALES"};
+
 class Planilla {
   public:
     const std::string& Celda(int columna, int fila) const;

@@ -1,12 +1,12 @@
 // Every decision of every seat in the game under way or just finished, for the
-// analysis once it is over: the position the seat had before it, read as the
-// computer reads a position (PosicionDe), and what it chose. A throw that
-// throws every die (the turn's first) is no decision.
+// analysis once it is over: the position the seat had before it (PosicionDe)
+// and what it chose. A throw that throws every die (the turn's first) is no
+// decision.
 #pragma once
 
 #include <vector>
 
-#include "computadora/computadora.h"
+#include "posicion.h"
 
 namespace quintara {
 

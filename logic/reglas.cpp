@@ -60,17 +60,12 @@ int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t
     return PuntosDeJugada(fila, tipo, puntosJugada, pagaDoble);
 }
 
-namespace {
-
-constexpr const char* kAl = "Al";
-
-}  // namespace
-
 std::string NombreRecomendado(int fila) {
-    if (fila >= kFilaAl1 && fila <= kFilaAl6) return kAl + std::to_string(fila - kFilaAl1 + 1);
     if (fila == kQuintaraDoble.fila) return kQuintaraDoble.nombre;
-    const ReglaJugada* regla = ReglaDeFila(fila);
-    return regla ? regla->nombre : "";
+    if (fila < kFilaAl1 || fila > kFilasAnotables) return "";
+    std::string nombre = Planilla::Etiqueta(fila);
+    std::erase(nombre, ' ');
+    return nombre;
 }
 
 int FilaRecomendada(const std::string& nombre) {

@@ -34,7 +34,7 @@ struct ReglaJugada {
     int fila;
     int puntos;
     int puntosServida;
-    const char* nombre;  // the option's caption, and how the pre-selection names it
+    const char* nombre;  // its row's label: the option's caption, the pre-selection's name
     const char* anuncio;
     const char* anuncioServida;  // kJugador stands for the current player's name
     // Five of a kind is recorded even when its row is used: it may still go to
@@ -45,15 +45,16 @@ struct ReglaJugada {
 inline constexpr const char* kJugador = "{jugador}";
 
 inline constexpr std::array<ReglaJugada, 4> kJugadas{{
-    {0, kFilaQuintara, 50, 100, "Quintara", "QUINTARA !!!!!, Suerte!!!",
+    {0, kFilaQuintara, 50, 100, kEtiquetas[kFilaQuintara], "QUINTARA !!!!!, Suerte!!!",
      "QUINTARA SERVIDA!!!!!, Que "
      "OOOOOOOOOOOOOOOOOOOOOOOORRRRRRRRTTTTTTTTOOOOOOOOOOO!!!!!!, Por Favor, Traigan 3 o 4 "
      "Sillas para el tremendísimo CULO de {jugador}!!!!!!",
      true},
-    {2, kFilaPoquer, 40, 45, "Poquer", "POQUER, Que Suerte!!!", "POQUER SERVIDO, Que SUERTE!!!",
-     false},
-    {4, kFilaFull, 30, 35, "Full", "Muy Bien!!!, Full!!!", "Full SERVIDO, Que Suerte!!!", false},
-    {6, kFilaEscalera, 20, 25, "Escalera", "Por Fin!!!, Escalera!!!",
+    {2, kFilaPoquer, 40, 45, kEtiquetas[kFilaPoquer], "POQUER, Que Suerte!!!",
+     "POQUER SERVIDO, Que SUERTE!!!", false},
+    {4, kFilaFull, 30, 35, kEtiquetas[kFilaFull], "Muy Bien!!!, Full!!!",
+     "Full SERVIDO, Que Suerte!!!", false},
+    {6, kFilaEscalera, 20, 25, kEtiquetas[kFilaEscalera], "Por Fin!!!, Escalera!!!",
      "ESCALERA SERVIDA, Que SUERTE!!!", false},
 }};
 
@@ -106,8 +107,8 @@ int PuntosDeJugada(int fila, int tipo, std::int32_t puntosJugada, bool pagaDoble
 int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t puntosJugada,
                    bool pagaDoble);
 
-// How the pre-selection names a row ("Al3", "Full", "QuintaraDbl"), and back;
-// 0 for a name of no row.
+// How the pre-selection names a row: its label without spaces ("Al3",
+// "Full"), "QuintaraDbl" for Quintara Doble; and back, 0 for a name of no row.
 std::string NombreRecomendado(int fila);
 int FilaRecomendada(const std::string& nombre);
 

@@ -2,46 +2,11 @@
 // a time, so its turn runs through exactly the operations a person's does.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-#include "reglas.h"
+#include "posicion.h"
 
 namespace quintara {
 
 class Juego;
-
-// Every seat's sheet, as the winner rule reads it: the highest total wins and
-// an equal total goes to the earlier seat. Each seat has a turn left for every
-// row it has left open, and the seats play in order after the seat in play.
-struct Marcador {
-    int jugadores = 0;  // 2..4; 0: the seat's sheet alone, a solitaire game
-    int asiento = 0;    // 1..jugadores: the seat in play
-    std::array<std::uint16_t, kAsientos> filasUsadas{};  // seat 1 at [0], as PosicionTurno's
-    std::array<int, kAsientos> totales{};                // as the game adds them up
-    friend bool operator==(const Marcador&, const Marcador&) = default;
-};
-
-// A turn as the seat in play sees it: its own rows, the dice, and the table.
-struct PosicionTurno {
-    std::uint16_t filasUsadas = 0;        // bit (fila - 1) for each row 1..11 already used
-    int tirosRestantes = kTirosPorTurno;  // all of them before the turn's first throw
-    ValoresDados dados{};
-    std::uint8_t tipoJugada = kSinJugada;
-    std::int32_t puntosJugada = 0;
-    Marcador marcador;
-    friend bool operator==(const PosicionTurno&, const PosicionTurno&) = default;
-};
-
-// A set of used rows as PosicionTurno keeps it: bit (fila - 1) for row fila.
-constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
-    return (filasUsadas >> (fila - 1)) & 1;
-}
-constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
-    return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
-}
-inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
-inline constexpr int kConjuntos = kTodasUsadas + 1;  // sets of used rows, none to all
 
 // The open row where `valor(fila)` is highest, the lower row on a tie; 0 when
 // every row is used. `mejor` receives that value.
@@ -56,13 +21,6 @@ int MejorFilaLibre(std::uint16_t filasUsadas, Valor valor, double& mejor) {
     return elegida;
 }
 
-// After a throw: the dice to throw again, or, when none, the row to score now.
-struct Decision {
-    std::array<bool, kDados> tirar{};
-    int fila = 0;  // 1..11 when no die is thrown again
-    bool Anota() const { return fila != 0; }
-};
-
 class Estrategia {
   public:
     virtual ~Estrategia() = default;
@@ -76,17 +34,9 @@ class EstrategiaCodiciosa : public Estrategia {
     Decision Decidir(const PosicionTurno& posicion) const override;
 };
 
-// The rules' PagaQuintaraDoble for this position's code and rows.
-constexpr bool PagaQuintaraDoble(const PosicionTurno& p) {
-    return PagaQuintaraDoble(p.tipoJugada, FilaUsada(p.filasUsadas, kQuintara.fila),
-                             FilaUsada(p.filasUsadas, kQuintaraDoble.fila));
-}
-
 // The points the option of `fila` would show for this position, as the scoring
 // dialog computes them.
 int PuntosSiAnota(const PosicionTurno& posicion, int fila);
-
-PosicionTurno PosicionDe(const Juego& juego);  // of the current player
 
 // A game runs and the seat of the current player, looked up by name as the game
 // does, is one the computer plays.

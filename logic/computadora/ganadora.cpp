@@ -157,7 +157,8 @@ double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p) const {
     if (!turno->hojas) return turno->ganar.front();
     const FichaTurno& ficha = fichas_[p.filasUsadas];
     const Hojas& hojas = *turno->hojas;
-    if (p.tirosRestantes == 3) return ValoresTurno(ficha, hojas, kTirosPorTurno).AlEmpezar();
+    if (p.tirosRestantes == kTirosPorTurno)
+        return ValoresTurno(ficha, hojas, kTirosPorTurno).AlEmpezar();
     return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).valor;
 }
 
@@ -168,7 +169,8 @@ double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p, const Decision&
     const Hojas& hojas = *turno->hojas;
     if (d.Anota()) return hojas(d.fila, PuntosSiAnota(p, d.fila));
     const FichaTurno& ficha = fichas_[p.filasUsadas];
-    if (p.tirosRestantes >= kTirosPorTurno) return ValoresTurno(ficha, hojas, 3).AlEmpezar();
+    if (p.tirosRestantes >= kTirosPorTurno)
+        return ValoresTurno(ficha, hojas, kTirosPorTurno).AlEmpezar();
     const int guardar = Manos::Todas().Indice(Guardadas(p.dados, d.tirar));
     return ValoresTurno(ficha, hojas, p.tirosRestantes)
         .Esperanza(p.tirosRestantes - 1, PagaQuintaraDoble(p), guardar);

@@ -25,8 +25,8 @@ class ControlesFalsos : public Controles {
     bool anotarHabilitado = false;
     std::array<std::string, kDados> dado;  // path of the picture each die shows
     bool mensajesActivos = true;
-    std::array<bool, 12> opcionHabilitada{};  // [1..11]
-    std::array<bool, 12> opcionMarcada{};
+    std::array<bool, kFilasAnotables + 1> opcionHabilitada{};  // [1..11]
+    std::array<bool, kFilasAnotables + 1> opcionMarcada{};
     std::string puntaje = "0";
     std::map<Ventana, bool> visible{{Ventana::Principal, true}};
     std::map<Ventana, bool> deshabilitada;

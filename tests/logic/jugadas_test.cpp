@@ -25,7 +25,7 @@ struct Deteccion {
 class DetectarJugadaTest : public ::testing::TestWithParam<Deteccion> {};
 
 int FilaDe(const std::vector<int>& dados) {
-    std::array<int, 7> veces{};
+    std::array<int, kCaras + 1> veces{};
     for (int d : dados) veces[d]++;
     for (int n : veces) {
         if (n == 5) return kFilaQuintara;
@@ -92,35 +92,42 @@ INSTANTIATE_TEST_SUITE_P(
         Deteccion{"Trio", {6, 6, 6, 1, 2}, false, false, 8, 0, ""}),
     [](const auto& prueba) { return prueba.param.nombre; });
 
-// A throw that finds nothing keeps the code of an earlier throw of the turn,
-// with 0 points; a used row keeps it too.
-TEST(DetectarJugadaTest, EarlierCodeOfTheTurnStaysWithZeroPoints) {
-    Mesa mesa;
-    mesa.Comenzar2();
-    mesa.Tirar({2, 2, 2, 5, 5});
-    mesa.Tirar({2, 2, 2, 6, 1}, "DE");
-    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 5);
-    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 0);
-}
+// What the turn's code and points are after a throw that records nothing new:
+// it finds nothing, or what it makes has its row used. The earlier code stays,
+// with 0 points. With the messages off a combination is recorded the same.
+struct TrasLaTirada {
+    const char* nombre;
+    bool mensajes;
+    int filaUsada;  // 0: none; else the first player's row holding a score
+    std::vector<std::pair<std::vector<int>, const char*>> tiradas;  // faces, dice marked first
+    int tipo;
+    int puntos;
+};
 
-TEST(DetectarJugadaTest, UsedRowKeepsTheEarlierCode) {
-    Mesa mesa;
-    mesa.Comenzar2();
-    mesa.juego.Tabla.PonerCelda(1, kFilaPoquer, "40");
-    mesa.Tirar({1, 2, 3, 4, 5});
-    mesa.Tirar({1, 1, 1, 1, 5}, "BCD");
-    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 7);
-    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 0);
-}
-
-TEST(DetectarJugadaTest, SilentWhenMessagesAreOffButRecordedTheSame) {
-    Mesa mesa;
-    mesa.controles.mensajesActivos = false;
-    mesa.Comenzar2();
-    mesa.Tirar({3, 3, 3, 3, 3});
-    EXPECT_TRUE(mesa.controles.mensajes.empty());
-    EXPECT_EQ(mesa.juego.Estado.TipoJugada, 1);
-    EXPECT_EQ(mesa.juego.Estado.PuntosJugada, 100);
+TEST(DetectarJugadaTest, TheTurnsCodeAfterAThrow) {
+    const TrasLaTirada casos[] = {
+        {"NadaTrasUnFull", true, 0, {{{2, 2, 2, 5, 5}, ""}, {{2, 2, 2, 6, 1}, "DE"}}, 5, 0},
+        {"PoquerConSuFilaUsada",
+         true,
+         kFilaPoquer,
+         {{{1, 2, 3, 4, 5}, ""}, {{1, 1, 1, 1, 5}, "BCD"}},
+         7,
+         0},
+        {"SinMensajes", false, 0, {{{3, 3, 3, 3, 3}, ""}}, 1, 100},
+    };
+    for (const TrasLaTirada& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Mesa mesa;
+        mesa.controles.mensajesActivos = caso.mensajes;
+        mesa.Comenzar2();
+        if (caso.filaUsada) mesa.juego.Tabla.PonerCelda(1, caso.filaUsada, "40");
+        for (const auto& [caras, marcar] : caso.tiradas) mesa.Tirar(caras, marcar);
+        EXPECT_EQ(mesa.juego.Estado.TipoJugada, caso.tipo);
+        EXPECT_EQ(mesa.juego.Estado.PuntosJugada, caso.puntos);
+        if (!caso.mensajes) {
+            EXPECT_TRUE(mesa.controles.mensajes.empty());
+        }
+    }
 }
 
 TEST(DetectarJugadaTest, OnlyTheThirdThrowOpensTheDialogAfterItsAnnouncement) {

@@ -33,17 +33,17 @@ const TablaOptima& Tabla() { return TablaOptima::Compartida(); }
 double ChanceQuintara(int iguales, int tiros) {
     if (iguales == kDados) return 1;
     if (tiros == 0) return 0;
-    static std::array<std::array<double, 4>, kDados> sabidas{};
+    static std::array<std::array<double, kTirosPorTurno + 1>, kDados> sabidas{};
     double& mejor = sabidas[iguales][tiros];
     if (mejor > 0) return mejor;
     for (int guardar = 0; guardar <= iguales; ++guardar) {
         const int tirados = kDados - guardar;
         int casos = 1;
-        for (int d = 0; d < tirados; ++d) casos *= 6;
+        for (int d = 0; d < tirados; ++d) casos *= kCaras;
         double suma = 0;
         for (int caso = 0; caso < casos; ++caso) {
-            std::array<int, 7> veces{0, guardar};
-            for (int d = 0, x = caso; d < tirados; ++d, x /= 6) veces[1 + x % 6] += 1;
+            std::array<int, kCaras + 1> veces{0, guardar};
+            for (int d = 0, x = caso; d < tirados; ++d, x /= kCaras) veces[1 + x % kCaras] += 1;
             suma += ChanceQuintara(*std::max_element(veces.begin(), veces.end()), tiros - 1);
         }
         mejor = std::max(mejor, suma / casos);

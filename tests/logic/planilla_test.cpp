@@ -1,9 +1,13 @@
-// The sheet's totals and the integer conversion every total relies on.
+// The sheet: its labels and names, its totals, and the integer conversion
+// every total relies on.
 #include "planilla.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "errores.h"
+#include "reglas.h"
 
 namespace quintara {
 namespace {
@@ -87,23 +91,48 @@ TEST(TotalesTest, TextThatIsNotANumberFailsThePassAndWritesNothing) {
     }
 }
 
-TEST(PlanillaTest, LabelsNamesAndClearing) {
+// Column 0 names every row once, the rules' rows by their rules' names, each
+// number row by its number; the pre-selection tells the rows apart by them.
+TEST(PlanillaTest, EveryRowHasALabelOfItsOwn) {
+    Planilla tabla;
+    tabla.EscribirEtiquetasYNombres({"Ana", "Beto", "", ""});
+    EXPECT_EQ(tabla.Celda(0, kFilaNombres), "");  // above the labels, beside the names
+    std::set<std::string> vistas;
+    for (int fila = 1; fila < kFilasTabla; ++fila) {
+        const std::string etiqueta = tabla.Celda(0, fila);
+        EXPECT_EQ(etiqueta, Planilla::Etiqueta(fila));
+        EXPECT_FALSE(etiqueta.empty()) << fila;
+        EXPECT_TRUE(vistas.insert(etiqueta).second) << etiqueta << " twice";
+    }
+    for (int fila = kFilaAl1; fila <= kFilaAl6; ++fila) {
+        const std::string numero = std::to_string(fila - kFilaAl1 + 1);
+        EXPECT_TRUE(tabla.Celda(0, fila).ends_with(" " + numero)) << tabla.Celda(0, fila);
+    }
+    for (const ReglaJugada& regla : kJugadas) EXPECT_EQ(tabla.Celda(0, regla.fila), regla.nombre);
+    for (int fila = 1; fila <= kFilasAnotables; ++fila)
+        EXPECT_EQ(FilaRecomendada(NombreRecomendado(fila)), fila) << NombreRecomendado(fila);
+    EXPECT_STREQ(Planilla::Etiqueta(kFilaNombres), "");
+    EXPECT_STREQ(Planilla::Etiqueta(kFilasTabla), "");
+}
+
+// Names go to row 0, seat by seat; clearing empties all 65 cells, labels and
+// names included; each change is told once.
+TEST(PlanillaTest, NamesAndClearing) {
     Planilla tabla;
     int avisos = 0;
     tabla.AlCambiar([&] { ++avisos; });
-    tabla.EscribirEtiquetasYNombres({"Ana", "Beto", "", ""});
-    EXPECT_EQ(tabla.Celda(0, 0), "");
-    EXPECT_EQ(tabla.Celda(0, 1), "Al 1");
-    EXPECT_EQ(tabla.Celda(0, 6), "Al 6");
-    EXPECT_EQ(tabla.Celda(0, 7), "Escalera");
-    EXPECT_EQ(tabla.Celda(0, 11), "Quintara Dbl.");
-    EXPECT_EQ(tabla.Celda(0, 12), "TOTALES");
-    EXPECT_EQ(tabla.Celda(2, 0), "Beto");
-    tabla.PonerCelda(1, 3, "9");
+    tabla.EscribirEtiquetasYNombres({"Ana", "Beto", "Caro", ""});
+    EXPECT_EQ(tabla.Celda(1, kFilaNombres), "Ana");
+    EXPECT_EQ(tabla.Celda(2, kFilaNombres), "Beto");
+    EXPECT_EQ(tabla.Celda(3, kFilaNombres), "Caro");
+    EXPECT_EQ(tabla.Celda(4, kFilaNombres), "");
+    for (int columna = 1; columna < kColumnasTabla; ++columna)
+        for (int fila = 1; fila < kFilasTabla; ++fila) tabla.PonerCelda(columna, fila, "9");
     tabla.Limpiar();
     for (int columna = 0; columna < kColumnasTabla; ++columna)
-        for (int fila = 0; fila < kFilasTabla; ++fila) EXPECT_EQ(tabla.Celda(columna, fila), "");
-    EXPECT_EQ(avisos, 3);
+        for (int fila = 0; fila < kFilasTabla; ++fila)
+            EXPECT_EQ(tabla.Celda(columna, fila), "") << columna << "," << fila;
+    EXPECT_EQ(avisos, 1 + (kColumnasTabla - 1) * (kFilasTabla - 1) + 1);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <algorithm>
 
-#include "dobles.h"
 #include "manifiesto.h"
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/controles/dobles.h"
 #include "plataforma/controles/icono.h"
 
 namespace {
@@ -19,7 +19,7 @@ QString Texto(QSize tam) { return QStringLiteral("%1x%2").arg(tam.width()).arg(t
 
 QString IconosComoLosDeQt() {
     const qreal densidad = qApp->devicePixelRatio();
-    arte::RegistrarDobles();  // Qt's icon reads the 2x picture by its path
+    plataforma::RegistrarDobles();  // Qt's icon reads the 2x picture by its path
     for (std::string_view vista : arte::kEmbebidas) {
         const QByteArray nombre(vista.data(), qsizetype(vista.size()));
         const QString ruta = plataforma::RutaRecurso(nombre.constData());

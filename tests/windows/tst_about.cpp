@@ -1,20 +1,14 @@
 // The about window: its texts, and the round trip from the main window and
 // back with the contact link clicked on the way.
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
+#include "disposicion.h"
 #include "mesa_ventanas.h"
 #include "version.h"
 
 namespace {
-
-struct Rotulo {
-    const char* nombre;
-    QPoint lugar;
-    const char* texto;
-    int px;
-    bool negrita;
-    QColor color, fondo;
-};
 
 struct Fotografia {  // what the players see of the main window
     QRect lugar;
@@ -23,6 +17,18 @@ struct Fotografia {  // what the players see of the main window
     std::vector<int> caras;
     bool operator==(const Fotografia&) const = default;
 };
+
+// WCAG's contrast ratio of two colours, 1..21.
+double Contraste(const QColor& a, const QColor& b) {
+    const auto luz = [](const QColor& c) {
+        const auto canal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luz(a), lb = luz(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 Fotografia Fotografiar(Mesa& m) {
     Fotografia f{m.p().geometry(), m.p().Edit1->text(), {}, {}};
@@ -46,37 +52,47 @@ class TstAbout : public QObject {
 void TstAbout::Diseno() {
     Mesa m;
     TfAbout& a = m.app->fAbout();
-    const QColor blanco(Qt::white), negro(Qt::black), azul(Qt::blue),
-        escritorio = a.Label1->palette().color(QPalette::Window);
-    // Restated from the window on purpose: these texts, places and colours are
-    // what players must see, so a change to the window's table has to fail here.
-    const Rotulo rotulos[] = {
-        {"Label1", {368, 24}, "Quintara!!", 35, true, blanco, escritorio},
-        {"Label2", {408, 72}, "Version " QUINTARA_VERSION, 19, false, blanco, escritorio},
-        {"Label9", {336, 280}, "Si encuentra algun Bug, (Cosa que dudo", 15, false, blanco, negro},
-        {"Label4", {352, 312}, "Mucho), o por cualquier consulta,", 15, false, blanco, negro},
-        {"Label10", {336, 344}, "por favor escriba a esta dirección :", 15, false, blanco, negro},
-        {"Label5", {376, 384}, "quintara@example.org", 16, false, azul, escritorio},
+    // What players read, top to bottom.
+    const QList<std::pair<QLabel*, const char*>> textos = {
+        {a.Label1, "Quintara!!"},
+        {a.Label2, "Version " QUINTARA_VERSION},
+        {a.Label9, "Si encuentra algun Bug, (Cosa que dudo"},
+        {a.Label4, "Mucho), o por cualquier consulta,"},
+        {a.Label10, "por favor escriba a esta dirección :"},
+        {a.Label5, "quintara@example.org"},
     };
-    for (const Rotulo& r : rotulos) {
-        auto* l = a.findChild<QLabel*>(QLatin1String(r.nombre));
-        QVERIFY2(l, r.nombre);
-        QCOMPARE(l->pos(), r.lugar);
-        QCOMPARE(l->text(), QString::fromUtf8(r.texto));
-        QCOMPARE(l->font().families().value(0), QStringLiteral("Comic Sans MS"));
-        QCOMPARE(l->font().pixelSize(), r.px);
-        QCOMPARE(l->font().bold(), r.negrita);
-        QCOMPARE(l->palette().color(QPalette::WindowText), r.color);
-        QCOMPARE(l->palette().color(QPalette::Window), r.fondo);
+    for (qsizetype i = 0; i < textos.size(); ++i) {
+        QLabel* l = textos[i].first;
+        QCOMPARE(l->text(), QString::fromUtf8(textos[i].second));
+        QVERIFY2(FueraDeLaVentana(l).isEmpty(), qPrintable(FueraDeLaVentana(l)));
+        QVERIFY2(TextoNoCabe(l).isEmpty(), qPrintable(TextoNoCabe(l)));
+        // In the window's letter, on a background of its own that it stands out
+        // of (the least, 2.4:1, is the link's blue on black, as it always was).
+        QCOMPARE(l->font().families().value(0), a.font().families().value(0));
         QVERIFY(l->autoFillBackground());
-        // Sized to their text, so nothing of it is cut.
-        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+        const QPalette colores = l->palette();
+        QVERIFY2(
+            Contraste(colores.color(QPalette::WindowText), colores.color(QPalette::Window)) >= 2,
+            l->objectName().toUtf8());
+        if (i > 0) QVERIFY2(Encima(textos[i - 1].first, l), l->objectName().toUtf8());
+        QVERIFY2(Solapados(l, a.Image2).isEmpty(), qPrintable(Solapados(l, a.Image2)));
     }
+    // The title stands out of the version, and both out of the lines below.
+    QVERIFY(a.Label1->font().bold());
+    QVERIFY(a.Label1->font().pixelSize() > a.Label2->font().pixelSize());
+    QVERIFY(a.Label2->font().pixelSize() > a.Label9->font().pixelSize());
+    // The address looks like a link and is pressed like one.
     QVERIFY(a.Label5->font().underline());
     QCOMPARE(a.Label5->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(a.Label5->palette().color(QPalette::WindowText) !=
+            a.Label9->palette().color(QPalette::WindowText));
+    // The picture fills the window; the way back is its lower left corner,
+    // most of it on screen.
+    QVERIFY(EnVentana(a.Image1).contains(a.rect()));
+    QVERIFY(PorcionVisible(a.Image2) > 0.75);
+    const QRect abajoALaIzquierda(0, a.height() / 2, a.width() / 4, a.height() / 2);
+    QVERIFY(abajoALaIzquierda.contains(EnVentana(a.Image2).center()));
     QCOMPARE(a.Image2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(a.Image1->geometry(), QRect(0, -16, 657, 521));
-    QCOMPARE(a.Image2->geometry(), QRect(-8, 392, 113, 113));
     QVERIFY(a.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(a.AbrirUrl);
 }

@@ -2,6 +2,7 @@
 // Enter, and its contents kept from one game to the next.
 #include <QTest>
 
+#include "disposicion.h"
 #include "mesa_ventanas.h"
 
 namespace {
@@ -27,15 +28,43 @@ class TstComenzar : public QObject {
 
 void TstComenzar::Aspecto() {
     Mesa m;
+    m.Click(m.p().NuevoJuego);
     TfComenzar& f = m.app->fComenzar();
+    QVERIFY(f.isVisible());
     QCOMPARE(f.windowTitle(), QStringLiteral("Quintara 1.0!!    -    Comenzar el Juego"));
-    QCOMPARE(f.size(), QSize(370, 165));  // 339, and a column for the computer toggles
     QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(f.CantJugadores->currentIndex(), -1);
-    QCOMPARE(f.CantJugadores->count(), 3);
-    QCOMPARE(f.CantJugadores->itemText(0), QStringLiteral("2"));
-    QCOMPARE(f.CantJugadores->itemText(2), QStringLiteral("4"));
-    QCOMPARE(f.Label5->text(), QStringLiteral("Nombre / Apodo Jugador 4:"));
+    QStringList cantidades;
+    for (int i = 0; i < f.CantJugadores->count(); ++i) cantidades << f.CantJugadores->itemText(i);
+    QCOMPARE(cantidades, (QStringList{"2", "3", "4"}));
+    // Every control whole inside the window (the computer toggles too, made
+    // when it was first shown), every caption whole, no two on each other.
+    const QList<QWidget*> controles = f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controles.size() >= 15);
+    for (QWidget* c : controles) {
+        if (!c->isVisibleTo(&f)) continue;
+        QVERIFY2(FueraDeLaVentana(c).isEmpty(), qPrintable(FueraDeLaVentana(c)));
+        if (auto* l = qobject_cast<QLabel*>(c))
+            QVERIFY2(TextoNoCabe(l).isEmpty(), qPrintable(TextoNoCabe(l)));
+        for (QWidget* otro : controles)
+            if (otro != c && otro->isVisibleTo(&f))
+                QVERIFY2(Solapados(c, otro).isEmpty(), qPrintable(Solapados(c, otro)));
+    }
+    QVERIFY2(NoCabe(f.BitBtn1, f.BitBtn1->text(), f.BitBtn1->size()).isEmpty(),
+             qPrintable(NoCabe(f.BitBtn1, f.BitBtn1->text(), f.BitBtn1->size())));
+    // A row a seat, in order: its label, its name, its toggle, on one line.
+    QVERIFY(EnLaMismaLinea(f.Label1, f.CantJugadores));
+    QVERIFY(EnLaMismaLinea(f.CantJugadores, f.BitBtn1));
+    for (int i = 0; i < quintara::kAsientos; ++i) {
+        QLabel* etiqueta = nullptr;
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->buddy() == f.Jugs[i]) etiqueta = l;
+        QVERIFY(etiqueta);
+        QCOMPARE(etiqueta->text(), QStringLiteral("Nombre / Apodo Jugador %1:").arg(i + 1));
+        QVERIFY(EnLaMismaLinea(etiqueta, f.Jugs[i]));
+        QVERIFY(EnLaMismaLinea(f.Jugs[i], f.Compus[i]));
+        QVERIFY(Encima(i == 0 ? static_cast<QWidget*>(f.CantJugadores) : f.Jugs[i - 1], f.Jugs[i]));
+    }
 }
 
 void TstComenzar::CantidadDecideQueNombresSeEscriben_data() {

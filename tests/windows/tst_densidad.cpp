@@ -55,18 +55,41 @@ int ComprobarVentana(QWidget* ventana, const QWidget* apartado = nullptr) {
 class TstDensidad : public QObject {
     Q_OBJECT
   private slots:
-    void LaPantallaEsDoble();
+    void initTestCase();
+    void CadaDibujoEnSuLugar();
     void CadaImagenDesdeUnaFuenteDoble();
     void SinArchivosDoblesLosDadosSonLosDeSiempre();
     void UnArchivoDobleMaloSeIgnora();
     void IconosQueEsperanSonLosDeQt();
 };
 
-void TstDensidad::LaPantallaEsDoble() {
+// Every case here checks a dense screen: on any other it would prove nothing.
+void TstDensidad::initTestCase() {
     Mesa m;
-    QCOMPARE(m.p().devicePixelRatioF(), 2.0);
-    QCOMPARE(m.p().size(), QSize(456, 296));  // logical sizes do not change
-    QCOMPARE(m.p().Dado(0)->geometry(), QRect(40, 8, 73, 73));
+    QVERIFY2(m.p().devicePixelRatioF() == 2.0, "needs QT_SCALE_FACTOR=2");
+}
+
+// A picture of twice the pixels is drawn into its 1x place: each control
+// shows its picture at its own size, the dice fill theirs, and the table's
+// controls stay inside it.
+void TstDensidad::CadaDibujoEnSuLugar() {
+    Mesa m;
+    DoblarCarpeta(m.Carpeta(), {QStringLiteral("*.bm")});
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({6, 5, 4, 3, 2});
+    for (QWidget* ventana :
+         {static_cast<QWidget*>(&m.p()), static_cast<QWidget*>(&m.app->fAbout())}) {
+        for (auto* imagen : ventana->findChildren<plataforma::Imagen*>()) {
+            if (imagen->Picture().isNull()) continue;
+            QCOMPARE(imagen->Dibujo().deviceIndependentSize().toSize(), imagen->Picture().size());
+        }
+    }
+    for (int d = 0; d < quintara::kDados; ++d) {
+        plataforma::Imagen* dado = m.p().Dado(d);
+        QCOMPARE(dado->Dibujo().devicePixelRatio(), 2.0);
+        QCOMPARE(dado->Picture().size(), dado->size());
+        QVERIFY(m.p().rect().contains(QRect(dado->mapTo(&m.p(), QPoint()), dado->size())));
+    }
 }
 
 void TstDensidad::CadaImagenDesdeUnaFuenteDoble() {

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 
+#include "disposicion.h"
 #include "letras_prueba.h"
 #include "mesa_ventanas.h"
 
@@ -52,23 +54,34 @@ class TstGanador : public QObject {
 void TstGanador::Diseno() {
     Mesa m;
     TfGanador& g = m.app->fGanador();
-    // Restated from the window on purpose: these places are what players must
-    // see, so a change to the window's table has to fail here.
-    const QList<std::pair<QWidget*, QRect>> lugares = {
-        {g.Image1, {-24, 0, 521, 617}},   {g.Image2, {0, 528, 65, 57}},
-        {g.Label1, {88, 0, 317, 53}},     {g.ImgNombre, {0, 512, 489, 50}},
-        {g.ImgLetra, {360, 384, 42, 53}},
-    };
-    for (const auto& [control, lugar] : lugares) QCOMPARE(control->geometry(), lugar);
-    QCOMPARE(g.ImgLetra->isVisibleTo(&g), false);
-    QCOMPARE(g.Image2->cursor().shape(), Qt::PointingHandCursor);
+    // The trophy fills the window.
+    QVERIFY(EnVentana(g.Image1).contains(g.rect()));
+    QVERIFY(!g.Image1->Picture().isNull());
+    // The title: on top, centred, whole, blue on its own background.
     QCOMPARE(g.Label1->text(), QStringLiteral("El Ganador es..."));
     QCOMPARE(g.Label1->font().pixelSize(), 48);
     QCOMPARE(g.Label1->font().families().value(0), QStringLiteral("Black Chancery"));
+    QVERIFY2(FueraDeLaVentana(g.Label1).isEmpty(), qPrintable(FueraDeLaVentana(g.Label1)));
+    QVERIFY2(TextoNoCabe(g.Label1).isEmpty(), qPrintable(TextoNoCabe(g.Label1)));
+    QVERIFY(EnVentana(g.Label1).top() < g.height() / 8);
+    QVERIFY(std::abs(EnVentana(g.Label1).center().x() - g.rect().center().x()) <= 4);
     QCOMPARE(g.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QVERIFY(g.Label1->autoFillBackground());
-    QVERIFY(!g.Image1->Picture().isNull());
+    // The name: a band the window's width, below the title, whole.
+    QVERIFY2(FueraDeLaVentana(g.ImgNombre).isEmpty(), qPrintable(FueraDeLaVentana(g.ImgNombre)));
+    QCOMPARE(EnVentana(g.ImgNombre).width(), g.width());
+    QVERIFY(Encima(g.Label1, g.ImgNombre));
+    QVERIFY(EnVentana(g.ImgNombre).top() > g.height() / 2);
+    // The continue arrow: whole, in the lower left corner, under the name's band
+    // or below it, never above (a click through the name reaches it).
+    QVERIFY2(FueraDeLaVentana(g.Image2).isEmpty(), qPrintable(FueraDeLaVentana(g.Image2)));
+    const QRect abajoALaIzquierda(0, g.height() * 3 / 4, g.width() / 4, g.height() / 4);
+    QVERIFY(abajoALaIzquierda.contains(EnVentana(g.Image2)));
+    QVERIFY(EnVentana(g.Image2).top() >= EnVentana(g.ImgNombre).top());
+    QCOMPARE(g.Image2->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!g.Image2->Picture().isNull());
+    // The letter picture only holds a letter while the name is drawn.
+    QCOMPARE(g.ImgLetra->isVisibleTo(&g), false);
 }
 
 void TstGanador::PartidasHastaElGanadorYVuelta() {

@@ -1,5 +1,6 @@
 #include "opciones/uOpciones.h"
 
+#include "accion_consejo.h"
 #include "computadora/computadora.h"
 #include "manifiesto.h"
 #include "plataforma/controles/accesible.h"
@@ -48,8 +49,7 @@ TfOpciones::TfOpciones(quintara::Juego& juego)
     MenuOpciones = new QMenu(this);
     MenuOpciones->setObjectName(QStringLiteral("MenuOpciones"));
     MenuOpciones->setAccessibleName(QString::fromUtf8("Menú de las opciones"));
-    AccionConsejo = plataforma::CrearAccion(
-        MenuOpciones, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
+    AccionConsejo = plataforma::CrearAccion(MenuOpciones, kAccionConsejo);
     AccionConsejo->setEnabled(false);  // until the game's adviser says it can answer
     setContextMenuPolicy(Qt::CustomContextMenu);
     plataforma::Conectar(this, &QWidget::customContextMenuRequested, this,
@@ -73,6 +73,13 @@ void TfOpciones::CrearOpciones() {
     const plataforma::Letra l16{kComic, 16};
     using namespace quintara;
     const auto leyenda = [](int fila) { return ReglaDeFila(fila)->nombre; };
+    // A number's option reads as its row's label, set off from the button.
+    std::array<std::string, kFilaAl6 - kFilaAl1 + 1> numeros;
+    for (int fila = kFilaAl1; fila <= kFilaAl6; ++fila)
+        numeros[static_cast<std::size_t>(fila - kFilaAl1)] = std::string(" ") + kEtiquetas[fila];
+    const auto numero = [&](int fila) {
+        return numeros[static_cast<std::size_t>(fila - kFilaAl1)].c_str();
+    };
     const OpcionDisenada tabla[] = {
         {kFilaEscalera,
          &TfOpciones::RadioButton1,
@@ -85,16 +92,20 @@ void TfOpciones::CrearOpciones() {
         {kQuintaraDoble.fila,
          &TfOpciones::RadioButton5,
          {"RadioButton5", {18, 156, 133, 17}, kQuintaraDoble.leyenda, {kComic, 15, true}}},
-        {kFilaAl1, &TfOpciones::RadioButton7, {"RadioButton7", {184, 32, 80, 17}, " Al 1", l16}},
+        {kFilaAl1,
+         &TfOpciones::RadioButton7,
+         {"RadioButton7", {184, 32, 80, 17}, numero(kFilaAl1), l16}},
         {kFilaAl1 + 1,
          &TfOpciones::RadioButton8,
-         {"RadioButton8", {184, 56, 80, 17}, " Al 2", l16}},
-        {kFilaAl1 + 2, nullptr, {"RadioButton9", {184, 80, 80, 17}, " Al 3", l16}},
-        {kFilaAl1 + 3, nullptr, {"RadioButton10", {184, 104, 80, 17}, " Al 4", l16}},
+         {"RadioButton8", {184, 56, 80, 17}, numero(kFilaAl1 + 1), l16}},
+        {kFilaAl1 + 2, nullptr, {"RadioButton9", {184, 80, 80, 17}, numero(kFilaAl1 + 2), l16}},
+        {kFilaAl1 + 3, nullptr, {"RadioButton10", {184, 104, 80, 17}, numero(kFilaAl1 + 3), l16}},
         {kFilaAl1 + 4,
          &TfOpciones::RadioButton11,
-         {"RadioButton11", {184, 128, 80, 17}, " Al 5", l16}},
-        {kFilaAl6, &TfOpciones::RadioButton12, {"RadioButton12", {184, 152, 80, 17}, " Al 6", l16}},
+         {"RadioButton11", {184, 128, 80, 17}, numero(kFilaAl1 + 4), l16}},
+        {kFilaAl6,
+         &TfOpciones::RadioButton12,
+         {"RadioButton12", {184, 152, 80, 17}, numero(kFilaAl6), l16}},
     };
     // The frames only draw the groups: all eleven belong to the dialog, in one set.
     grupo_ = new QButtonGroup(this);

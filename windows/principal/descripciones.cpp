@@ -22,7 +22,7 @@ QString EstadoCubilete(bool enJuego, int tiros, bool sinMarcar) {
     return accion + quedan + (sinMarcar ? U(", marque un dado para volver a tirar") : QString());
 }
 
-QString AnuncioTirada(const std::array<int, 5>& caras) {
+QString AnuncioTirada(const std::array<int, quintara::kDados>& caras) {
     QStringList numeros;
     for (int cara : caras) numeros << QString::number(cara);
     return U("Salió ") + numeros.join(U(", "));

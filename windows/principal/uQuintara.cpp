@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "accion_consejo.h"
 #include "computadora/computadora.h"
 #include "manifiesto.h"
 #include "plataforma/controles/accesible.h"
@@ -213,14 +214,13 @@ void tfQuintara::CrearConsejo() {
     MenuPano = new QMenu(this);
     MenuPano->setObjectName(QStringLiteral("MenuPano"));
     MenuPano->setAccessibleName(QString::fromUtf8("Menú del paño"));
-    AccionConsejo = plataforma::CrearAccion(
-        MenuPano, {.nombre = "AccionConsejo", .lugar = {}, .texto = "Consejo", .teclas = "F2"});
+    AccionConsejo = plataforma::CrearAccion(MenuPano, kAccionConsejo);
     AccionAnalisis = plataforma::CrearAccion(MenuPano, {.nombre = "AccionAnalisis",
                                                         .lugar = {},
                                                         .texto = "Análisis de la partida",
                                                         .teclas = "F3"});
-    // Neither can answer until the game's adviser, made once the table has
-    // been painted, says they can.
+    // Neither can answer until the game's adviser, made when the game first
+    // asks for a window other than the table, says they can.
     AccionConsejo->setEnabled(false);
     AccionAnalisis->setEnabled(false);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "dobles.h"
 #include "errores.h"
 #include "manifiesto.h"
+#include "plataforma/controles/dobles.h"
 
 namespace plataforma {
 
@@ -112,7 +112,7 @@ struct LectorPng : QImageReader {
 QImage LeerRecurso(const QString& ruta) {
     if (ruta.contains(
             QLatin1String(arte::kSufijoDoble.data(), qsizetype(arte::kSufijoDoble.size()))))
-        arte::RegistrarDobles();
+        RegistrarDobles();
     QImage imagen = LectorPng(ruta).read();
     // An opaque picture in the format Qt paints opaque pictures in: a pixmap
     // made from it then shares its pixels instead of keeping a copy.

@@ -22,7 +22,7 @@ QPixmap ConClaveTransparente(const QImage& imagen);
 QString RutaRecurso(const char* nombre);
 // An embedded picture by its path, read as the PNG it is: Qt then does not
 // load its image plugins to ask each one whether it knows the file. Null when
-// it is not there. A 2x picture registers them all first (dobles.h).
+// it is not there. A 2x picture registers them all first (RegistrarDobles).
 QImage LeerRecurso(const QString& ruta);
 QSize TamanoRecurso(const QString& ruta);  // from the header alone
 

@@ -1,15 +1,15 @@
-#include "dobles.h"
+#include "plataforma/controles/dobles.h"
 
 #include <QResource>
 
-// The resource file that incrustar.cmake compiles in.
+// The resource file that artwork/incrustar.cmake compiles into quintara_arte.
 extern "C" const unsigned char quintara_arte_doble[];
 
-namespace arte {
+namespace plataforma {
 
 void RegistrarDobles() {
     static const bool registrados = QResource::registerResource(quintara_arte_doble);
     (void)registrados;
 }
 
-}  // namespace arte
+}  // namespace plataforma
