@@ -5,14 +5,27 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "plataforma/escritorio/envoltura_accesible.h"
 #include "plataforma/escritorio/sin_botones.h"
 
 namespace plataforma {
 
+namespace {
+
+QPointer<Formulario>& LaPrincipal() {
+    static QPointer<Formulario> principal;
+    return principal;
+}
+
+}  // namespace
+
+Formulario* Formulario::Principal() { return LaPrincipal(); }
+
 Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
     : redimensionable_(estilo.redimensionable), dialogo_(estilo.dialogo) {
+    if (!dialogo_ && !LaPrincipal()) LaPrincipal() = this;
     setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
     SinBotones(this, estilo.redimensionable);
     FijarRol(this, estilo.dialogo ? QAccessible::Dialog : QAccessible::Window);
@@ -40,6 +53,17 @@ void Formulario::Centrar() {
 void Formulario::FijarBotonPorDefecto(QAbstractButton* boton) {
     porDefecto_ = boton;
     if (auto* pulsador = qobject_cast<QPushButton*>(boton)) pulsador->setDefault(true);
+}
+
+bool Formulario::event(QEvent* evento) {
+    // The native window exists by the show event, and a Wayland window reads
+    // its parent only when it is mapped, each time anew.
+    Formulario* principal = LaPrincipal();
+    if (evento->type() == QEvent::Show && dialogo_ && principal && windowHandle()) {
+        principal->winId();
+        windowHandle()->setTransientParent(principal->windowHandle());
+    }
+    return QWidget::event(evento);
 }
 
 void Formulario::closeEvent(QCloseEvent* evento) {
