@@ -5,7 +5,8 @@
 # desktop on the machine, can be given the same Wayland socket; XWayland picks
 # a free X display number itself. sway refuses to run as root: run as root,
 # the compositor runs as an unprivileged user (WAYLAND_USUARIO, nobody by
-# default), and the command stays root's, which reaches the user's sockets.
+# default), and the command stays root's, which reaches the user's sockets
+# and is let into XWayland.
 #   tools/wayland-virtual.sh [--] COMMAND [ARGS...]
 # The command runs with WAYLAND_DISPLAY (a full path to the socket), SWAYSOCK
 # (the compositor's control socket, for swaymsg) and DISPLAY (its XWayland)
@@ -76,8 +77,18 @@ read -r socket pantalla control <"$runtime/listo"
 [[ -n $socket && -n $control ]] || { echo "FAIL: sway said '$socket $pantalla $control'" >&2; exit 1; }
 [[ $socket == /* ]] || socket=$runtime/$socket
 export WAYLAND_DISPLAY=$socket SWAYSOCK=$control
-if [[ -n $pantalla ]]; then export DISPLAY=$pantalla; else unset DISPLAY; fi
 unset XAUTHORITY
+if [[ -n $pantalla ]]; then
+  export DISPLAY=$pantalla
+  # XWayland lets in only its own user: root's clients too, once it is up
+  # (the first client starts it).
+  if ((${#como[@]})); then
+    timeout "$espera" "${como[@]}" env DISPLAY="$DISPLAY" xhost +si:localuser:root >/dev/null ||
+      { echo "FAIL: XWayland on $DISPLAY did not let root's clients in within $espera s" >&2; exit 1; }
+  fi
+else
+  unset DISPLAY
+fi
 estado=0
 "$@" || estado=$?
 exit "$estado"
