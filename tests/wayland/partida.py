@@ -14,9 +14,10 @@ reader reads it (tests/atspi/lector.py). Checked:
   draws every frame, with no buttons (Qt's own frame would draw them);
 - F1 pops up the help menu, which then takes the keys;
 - started with a Wayland socket that nobody holds, the game says so in one
-  line and ends with status 1.
+  line and ends with status 1;
+- given the launcher, that it starts the game through XWayland.
 
-    partida.py <program> <game folder> wayland|xcb
+    partida.py <program> <game folder> wayland|xcb [launcher]
 
 Run inside tools/wayland-virtual.sh and a session bus (dbus-run-session).
 Every wait has a time limit and says what it waited for."""
@@ -78,7 +79,7 @@ class Compositor:
 
     def __init__(self):
         self.eventos = subprocess.Popen(
-            ["swaymsg", "-m", "-r", "-t", "subscribe", '["window"]'],
+            ["stdbuf", "-oL", "swaymsg", "-m", "-r", "-t", "subscribe", '["window"]'],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
 
     def terminar(self):
@@ -108,9 +109,10 @@ class Compositor:
         recorrer(self.arbol())
         return hallados
 
-    def ventana(self, empieza):
+    def ventana(self, empieza, exacto=False):
         for v in self.ventanas():
-            if (v.get("name") or "").startswith(empieza):
+            nombre = v.get("name") or ""
+            if nombre == empieza or (not exacto and nombre.startswith(empieza)):
                 return v
         return None
 
@@ -185,6 +187,13 @@ class PartidaWayland(teclado.Partida):
                 continue
             if orden.index(v["id"]) < orden.index(mesa["id"]):
                 fallar("%s is under the table %s" % (describir(v), describir(mesa)))
+            # An X window tells whose transient child it is (a Wayland one
+            # tells only the compositor): the table's, or a box's dialog's.
+            if v.get("shell") == "xwayland":
+                duenos = [w.get("window") for w in ventanas if w["id"] != v["id"]]
+                if (v.get("window_properties") or {}).get("transient_for") not in duenos:
+                    fallar("%s is no transient child of the game's windows: %s" %
+                           (describir(v), v.get("window_properties")))
             r, m = v["rect"], mesa["rect"]
             centro = (r["x"] + r["width"] // 2, r["y"] + r["height"] // 2)
             if not (m["x"] <= centro[0] < m["x"] + m["width"] and
@@ -194,8 +203,7 @@ class PartidaWayland(teclado.Partida):
 
     def avisos(self):
         if self.j.ventana(nombre="Quintara") is not None:
-            self.esperar_arbol(lambda: self.sway.ventana("Quintara") and
-                               self.sway.ventana("Quintara")["name"] == "Quintara",
+            self.esperar_arbol(lambda: self.sway.ventana("Quintara", exacto=True),
                                "the message box in the compositor")
             self.comprobar_ventanas()
         super().avisos()
@@ -282,9 +290,31 @@ def sin_socket(programa, carpeta):
                (fin.returncode, fin.stderr))
 
 
+def por_el_lanzador(lanzador, sway):
+    """The launcher, on a Wayland desktop with XWayland and no platform named,
+    starts the game through XWayland."""
+    entorno = {k: v for k, v in os.environ.items() if k != "QT_QPA_PLATFORM"}
+    juego = subprocess.Popen([lanzador], env=entorno, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        fin = time.monotonic() + 60
+        while (mesa := sway.ventana(TITULO_MESA)) is None:
+            if juego.poll() is not None or time.monotonic() >= fin:
+                fallar("the launcher's game showed no table (status %s)" % juego.poll())
+            sway.atender(0.2)
+        if mesa.get("shell") != "xwayland":
+            fallar("the launcher started the game on %s, not through XWayland" %
+                   mesa.get("shell"))
+    finally:
+        juego.terminate()
+        juego.wait(timeout=30)
+    while sway.ventana(TITULO_MESA) is not None:
+        sway.atender(0.2)
+
+
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in ("wayland", "xcb"):
-        fallar("usage: partida.py <program> <game folder> wayland|xcb")
+    if len(sys.argv) not in (4, 5) or sys.argv[3] not in ("wayland", "xcb"):
+        fallar("usage: partida.py <program> <game folder> wayland|xcb [launcher]")
     programa, carpeta = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     plataforma = sys.argv[3]
     signal.signal(signal.SIGALRM, lambda *_: fallar("no answer within %d s" % LIMITE))
@@ -295,6 +325,8 @@ def main():
         sin_socket(programa, carpeta)
         sway = Compositor()
         fijo = teclado_fijo()
+        if len(sys.argv) == 5:
+            por_el_lanzador(os.path.abspath(sys.argv[4]), sway)
         j = Juego(programa, carpeta)
         p = PartidaWayland(j, sway, plataforma)
         p.esperar_arbol(lambda: p.sway.ventana(TITULO_MESA), "the table in the compositor")
