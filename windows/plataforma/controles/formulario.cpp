@@ -26,7 +26,11 @@ Formulario* Formulario::Principal() { return LaPrincipal(); }
 Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
     : redimensionable_(estilo.redimensionable), dialogo_(estilo.dialogo) {
     if (!dialogo_ && !LaPrincipal()) LaPrincipal() = this;
-    setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+    // A dialog's type is what makes Qt tell an X11 window manager whose
+    // transient child it is (WM_TRANSIENT_FOR, which Qt writes for dialogs
+    // only); the table's own is a plain window's.
+    const Qt::WindowFlags tipo = dialogo_ ? Qt::Dialog : Qt::Window;
+    setWindowFlags(estilo.encima ? tipo | Qt::WindowStaysOnTopHint : tipo);
     SinBotones(this, estilo.redimensionable);
     FijarRol(this, estilo.dialogo ? QAccessible::Dialog : QAccessible::Window);
     setWindowTitle(titulo);
