@@ -17,9 +17,11 @@ reader reads it (tests/atspi/lector.py). Checked:
   line and ends with status 1;
 - given the launcher, that it starts the game through XWayland.
 
-    partida.py <program> <game folder> wayland|xcb [launcher]
+    partida.py <program> <game folder> wayland|xcb|x11 [launcher]
 
-Run inside tools/wayland-virtual.sh and a session bus (dbus-run-session).
+Run inside tools/wayland-virtual.sh and a session bus (dbus-run-session);
+x11 asks the same of an X server under openbox, for the figures beside
+X11's, inside tools/pantalla-virtual.sh.
 Every wait has a time limit and says what it waited for."""
 import json
 import os
@@ -69,7 +71,9 @@ def escribir(texto):
     subprocess.run(["wtype", "-d", "20", texto], check=True, timeout=60)
 
 
-# The keyboard game of tests/atspi types through wtype here.
+# The keyboard game of tests/atspi types through wtype here (through xdotool
+# on X11).
+teclas_x11, escribir_x11 = teclado.teclas, teclado.escribir
 teclado.teclas = teclas
 teclado.escribir = escribir
 
@@ -115,6 +119,59 @@ class Compositor:
             if nombre == empieza or (not exacto and nombre.startswith(empieza)):
                 return v
         return None
+
+
+class ServidorX11:
+    """The same questions asked of an X server under openbox, for the figures
+    beside X11's (tests/atspi's window manager, keys by xdotool). X has no
+    stream of window events to wait on here: a wait asks again every 0.2 s."""
+
+    def __init__(self):
+        self.wm = teclado.gestor()
+
+    def terminar(self):
+        self.wm.terminate()
+        self.wm.wait(timeout=10)
+
+    def atender(self, espera):
+        time.sleep(espera)
+
+    @staticmethod
+    def _leer(orden):
+        return subprocess.run(orden, capture_output=True, text=True, timeout=30).stdout
+
+    def ventanas(self):
+        pila = self._leer(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+        hallados = []
+        for texto in pila.split("#", 1)[-1].split(","):
+            if not texto.strip().startswith("0x"):
+                continue
+            ventana = int(texto, 16)
+            propiedades = self._leer(["xprop", "-id", str(ventana), "WM_CLASS", "_NET_WM_NAME",
+                                      "WM_TRANSIENT_FOR"])
+            if '"Quintara"' not in propiedades:
+                continue
+            info = self._leer(["xwininfo", "-id", str(ventana)])
+            if "IsViewable" not in info:
+                continue
+            valores = dict(linea.strip().split(":", 1) for linea in info.splitlines()
+                           if linea.strip().startswith(("Absolute upper-left", "Width",
+                                                        "Height")))
+            nombre = propiedades.split("_NET_WM_NAME(UTF8_STRING) = ", 1)[-1].split("\n")[0]
+            transitoria = None
+            if "window id # " in propiedades:
+                transitoria = int(propiedades.split("window id # ", 1)[1].split()[0], 16)
+            hallados.append({
+                "id": ventana, "window": ventana, "pid": 1, "shell": "x11", "border": "normal",
+                "name": nombre.split("\n")[0].strip().strip('"'),
+                "rect": {"x": int(valores["Absolute upper-left X"]),
+                         "y": int(valores["Absolute upper-left Y"]),
+                         "width": int(valores["Width"]), "height": int(valores["Height"])},
+                "window_properties": {"transient_for": transitoria}})
+        return hallados
+
+    def ventana(self, empieza, exacto=False):
+        return Compositor.ventana(self, empieza, exacto)
 
 
 def lugar(v):
@@ -176,7 +233,8 @@ class PartidaWayland(teclado.Partida):
             # own frame ("csd") would add minimize and maximize.
             if v.get("border") == "csd":
                 fallar("the window draws its own frame: %s" % describir(v))
-            if v.get("shell") != ("xdg_shell" if self.plataforma == "wayland" else "xwayland"):
+            if v.get("shell") != {"wayland": "xdg_shell", "xcb": "xwayland",
+                                  "x11": "x11"}[self.plataforma]:
                 fallar("the window is not on the platform asked for: %s" % describir(v))
         if self.mesa is None:
             return
@@ -189,7 +247,7 @@ class PartidaWayland(teclado.Partida):
                 fallar("%s is under the table %s" % (describir(v), describir(mesa)))
             # An X window tells whose transient child it is (a Wayland one
             # tells only the compositor): the table's, or a box's dialog's.
-            if v.get("shell") == "xwayland":
+            if v.get("shell") in ("xwayland", "x11"):
                 duenos = [w.get("window") for w in ventanas if w["id"] != v["id"]]
                 if (v.get("window_properties") or {}).get("transient_for") not in duenos:
                     fallar("%s is no transient child of the game's windows: %s" %
@@ -271,7 +329,7 @@ class PartidaWayland(teclado.Partida):
         captura = os.environ.get("CAPTURA_AYUDA")
         if captura:
             subprocess.run(["grim", captura], check=True, timeout=30)
-        teclas("Up", "Return")
+        teclado.teclas("Up", "Return")
         caja = j.esperar(lambda: j.ventana(nombre="Quintara"), "a help text", 30)
         texto = " ".join(e.name for e in j.todos(caja, "label") if e.name)
         if not texto.startswith("El Juego consiste"):
@@ -313,18 +371,22 @@ def por_el_lanzador(lanzador, sway):
 
 
 def main():
-    if len(sys.argv) not in (4, 5) or sys.argv[3] not in ("wayland", "xcb"):
-        fallar("usage: partida.py <program> <game folder> wayland|xcb [launcher]")
+    if len(sys.argv) not in (4, 5) or sys.argv[3] not in ("wayland", "xcb", "x11"):
+        fallar("usage: partida.py <program> <game folder> wayland|xcb|x11 [launcher]")
     programa, carpeta = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     plataforma = sys.argv[3]
     signal.signal(signal.SIGALRM, lambda *_: fallar("no answer within %d s" % LIMITE))
     signal.alarm(LIMITE)
-    os.environ["QT_QPA_PLATFORM"] = plataforma
+    os.environ["QT_QPA_PLATFORM"] = "xcb" if plataforma == "x11" else plataforma
     sway, j, fijo = None, None, None
     try:
-        sin_socket(programa, carpeta)
-        sway = Compositor()
-        fijo = teclado_fijo()
+        if plataforma == "x11":
+            teclado.teclas, teclado.escribir = teclas_x11, escribir_x11
+            sway = ServidorX11()
+        else:
+            sin_socket(programa, carpeta)
+            sway = Compositor()
+            fijo = teclado_fijo()
         if len(sys.argv) == 5:
             por_el_lanzador(os.path.abspath(sys.argv[4]), sway)
         j = Juego(programa, carpeta)
