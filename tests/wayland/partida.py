@@ -284,6 +284,10 @@ class PartidaWayland(teclado.Partida):
                              "the scoring dialog after the third throw", 60)
         self.esperar_arbol(lambda: self.sway.ventana(TITULO_OPCIONES),
                            "the scoring dialog in the compositor")
+        if self.mesa is None:
+            # Where the table stands, settled since the start dialog left
+            # (a compositor places and frames a window once it is mapped).
+            self.mesa = self.sway.ventana(TITULO_MESA)
         self.comprobar_ventanas()
         foco = j.esperar(lambda: j.enfocado, "the focus in the scoring dialog", 30)
         if not [o for o in j.todos(opciones, "radio button") if j.estado(o, "checked")]:
@@ -395,8 +399,8 @@ def main():
         p.comprobar_ventanas()
         p.ayuda_f1()
         p.comenzar(["Ana", "Beto"])
-        p.mesa = p.esperar_arbol(lambda: p.sway.ventana(TITULO_MESA),
-                                 "the table in the compositor after the start dialog")
+        p.esperar_arbol(lambda: p.sway.ventana(TITULO_MESA),
+                        "the table in the compositor after the start dialog")
         for n in range(22):
             if n == 3:  # boxes seen: quicker without them
                 mensajes = p.buscar("Activar Mensajes", "check box")

@@ -61,11 +61,17 @@ void Formulario::FijarBotonPorDefecto(QAbstractButton* boton) {
 
 bool Formulario::event(QEvent* evento) {
     // The native window exists by the show event, and a Wayland window reads
-    // its parent only when it is mapped, each time anew.
+    // its parent only when it is mapped, each time anew. A hidden dialog is
+    // nobody's child: Qt counts a window active while the focus is on a
+    // transient child of it, even on one hidden and not yet left by the focus.
     Formulario* principal = LaPrincipal();
-    if (evento->type() == QEvent::Show && dialogo_ && principal && windowHandle()) {
-        principal->winId();
-        windowHandle()->setTransientParent(principal->windowHandle());
+    if (dialogo_ && principal && windowHandle()) {
+        if (evento->type() == QEvent::Show) {
+            principal->winId();
+            windowHandle()->setTransientParent(principal->windowHandle());
+        } else if (evento->type() == QEvent::Hide) {
+            windowHandle()->setTransientParent(nullptr);
+        }
     }
     return QWidget::event(evento);
 }
