@@ -35,7 +35,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import teclado  # noqa: E402
 from lector import Fallo, Juego, fallar  # noqa: E402
 
-LIMITE = 600  # seconds for the whole check, on a loaded machine
+LIMITE = 900  # seconds for the whole check, on a loaded machine
 TITULO_MESA = "Quintara "
 TITULO_OPCIONES = "Que desea Hacer?"
 LINEA = ("quintara: no se puede abrir la pantalla, hace falta una sesión gráfica / "
@@ -52,10 +52,18 @@ def teclado_fijo():
     return subprocess.Popen(["wtype", "-"], stdin=subprocess.PIPE)
 
 
+# Through XWayland, each wtype's keyboard map goes to the X server, which
+# tells its clients that the map changed; a key sent with the new map can reach
+# the game before that news and be read with the old map (a Tab lost, seen
+# under load). A Wayland client reads the map and the keys in order.
+def pausa_del_mapa():
+    return ["-s", "1000"] if os.environ.get("QT_QPA_PLATFORM") == "xcb" else []
+
+
 def teclas(*nombres):
     """Keys as a player types them, through a keyboard of their own that the
     compositor hands to the game's keyboard before the first key."""
-    orden = ["wtype"]
+    orden = ["wtype"] + pausa_del_mapa()
     for nombre in nombres:
         partes = nombre.split("+")
         modificadores, tecla = partes[:-1], partes[-1]
@@ -68,7 +76,7 @@ def teclas(*nombres):
 
 
 def escribir(texto):
-    subprocess.run(["wtype", "-d", "20", texto], check=True, timeout=60)
+    subprocess.run(["wtype"] + pausa_del_mapa() + ["-d", "20", texto], check=True, timeout=60)
 
 
 # The keyboard game of tests/atspi types through wtype here (through xdotool
