@@ -402,6 +402,10 @@ def main():
         if len(sys.argv) == 5:
             por_el_lanzador(os.path.abspath(sys.argv[4]), sway)
         j = Juego(programa, carpeta)
+        # The keyboard game's waits guard against hangs only: with a
+        # compositor, XWayland and the game on a loaded machine, room for them.
+        esperar = j.esperar
+        j.esperar = lambda condicion, que, limite=10: esperar(condicion, que, max(limite, 60))
         p = PartidaWayland(j, sway, plataforma)
         p.esperar_arbol(lambda: p.sway.ventana(TITULO_MESA), "the table in the compositor")
         p.comprobar_ventanas()
