@@ -14,6 +14,7 @@ paquetes=(
   xvfb xauth x11-utils xdotool openbox desktop-file-utils appstream
   dpkg-dev file lintian
   at-spi2-core python3-pyatspi dbus-bin
+  sway xwayland wtype grim qt6-wayland x11-xserver-utils
 )
 simular=
 case "${1:-}" in

@@ -47,6 +47,11 @@ if [[ -z ${SIN_PANTALLA_SERVIDOR:-} ]]; then
   caso "X11 named"                  QT_QPA_PLATFORM=xcb          ""                  1    si
   caso "X11 as an argument"         QT_QPA_PLATFORM=offscreen    "-platform xcb"     1    si
   caso "X11 named, Wayland's set"   "QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-0" "" 1 si
+  # A Wayland socket named that nobody holds (the folder is this test's own).
+  caso "no Wayland socket"          "XDG_RUNTIME_DIR=$tmp WAYLAND_DISPLAY=nadie" "" 1 si
+  caso "no Wayland socket, a path"  "WAYLAND_DISPLAY=$tmp/nadie" ""              1    si
+  caso "Wayland named, no socket"   "XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=wayland" "" 1 si
+  caso "no Wayland runtime folder"  "-u XDG_RUNTIME_DIR WAYLAND_DISPLAY=nadie" "" 1    si
   # Still running when the time is up: the windows are up, offscreen.
   caso "offscreen"                  QT_QPA_PLATFORM=offscreen    ""                  124  no
   caso "offscreen as an argument"   ""                           "-platform offscreen" 124 no

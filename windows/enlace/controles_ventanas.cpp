@@ -1,5 +1,6 @@
 #include "enlace/controles_ventanas.h"
 
+#include <QTimer>
 #include <stdexcept>
 
 #include "acerca/uAbout.h"
@@ -22,6 +23,7 @@ QString Q(const std::string& texto) { return QString::fromStdString(texto); }
 
 template <class T>
 T& ControlesVentanas::Creada(T* const& ventana) const {
+    OcultarPendiente();
     if (!ventana && crearFaltantes) crearFaltantes();
     if (!ventana) throw std::logic_error("window used before it was created");
     return *ventana;
@@ -102,14 +104,29 @@ plataforma::Formulario& ControlesVentanas::Forma(Ventana ventana) const {
     throw std::logic_error("unknown window");
 }
 
+void ControlesVentanas::OcultarPendiente() const {
+    if (!porOcultar_) return;
+    const Ventana ventana = *porOcultar_;
+    porOcultar_.reset();
+    Forma(ventana).hide();
+}
+
 void ControlesVentanas::Mostrar(Ventana ventana) {
+    const bool seguiaVisible = porOcultar_ == ventana;
+    if (seguiaVisible) porOcultar_.reset();
     plataforma::Formulario& f = Forma(ventana);
-    f.show();
+    if (!seguiaVisible) f.show();
     f.raise();
     f.activateWindow();
 }
 
-void ControlesVentanas::Ocultar(Ventana ventana) { Forma(ventana).hide(); }
+void ControlesVentanas::Ocultar(Ventana ventana) {
+    plataforma::Formulario& f = Forma(ventana);
+    if (ventana != Ventana::Principal || !f.isVisible()) return f.hide();
+    porOcultar_ = ventana;
+    // A game operation called outside any action still hides it.
+    QTimer::singleShot(0, &f, [this] { OcultarPendiente(); });
+}
 
 void ControlesVentanas::Habilitar(Ventana ventana, bool habilitada) {
     plataforma::Habilitar(&Forma(ventana), habilitada);

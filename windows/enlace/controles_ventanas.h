@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "controles.h"
+#include "plataforma/controles/acciones.h"
 
 class tfQuintara;
 class TfComenzar;
@@ -54,6 +56,17 @@ class ControlesVentanas final : public quintara::Controles {
     void TituloGanador(const std::string& titulo) override;
 
   private:
+    // The table hidden and shown again by one action (after each score) is
+    // never unmapped: a Wayland compositor, and XWayland's window managers,
+    // place a window shown again as a new one, so the table would move every
+    // turn. Its hide waits for whatever the game asks of the windows next, or
+    // for the action's end; when that is its own show, it is only raised and
+    // activated, which is all a player sees on X11 either way.
+    void OcultarPendiente() const;
+
+    mutable std::optional<quintara::Ventana> porOcultar_;
+    plataforma::TrasCadaAccion alTerminar_{[this] { OcultarPendiente(); }};
+
     plataforma::Formulario& Forma(quintara::Ventana ventana) const;
     template <class T>
     T& Creada(T* const& ventana) const;

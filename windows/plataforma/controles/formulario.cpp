@@ -5,15 +5,32 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "plataforma/escritorio/envoltura_accesible.h"
 #include "plataforma/escritorio/sin_botones.h"
 
 namespace plataforma {
 
+namespace {
+
+QPointer<Formulario>& LaPrincipal() {
+    static QPointer<Formulario> principal;
+    return principal;
+}
+
+}  // namespace
+
+Formulario* Formulario::Principal() { return LaPrincipal(); }
+
 Formulario::Formulario(const QString& titulo, QSize cliente, EstiloFormulario estilo)
     : redimensionable_(estilo.redimensionable), dialogo_(estilo.dialogo) {
-    setWindowFlags(estilo.encima ? Qt::Window | Qt::WindowStaysOnTopHint : Qt::Window);
+    if (!dialogo_ && !LaPrincipal()) LaPrincipal() = this;
+    // A dialog's type is what makes Qt tell an X11 window manager whose
+    // transient child it is (WM_TRANSIENT_FOR, which Qt writes for dialogs
+    // only); the table's own is a plain window's.
+    const Qt::WindowFlags tipo = dialogo_ ? Qt::Dialog : Qt::Window;
+    setWindowFlags(estilo.encima ? tipo | Qt::WindowStaysOnTopHint : tipo);
     SinBotones(this, estilo.redimensionable);
     FijarRol(this, estilo.dialogo ? QAccessible::Dialog : QAccessible::Window);
     setWindowTitle(titulo);
@@ -40,6 +57,23 @@ void Formulario::Centrar() {
 void Formulario::FijarBotonPorDefecto(QAbstractButton* boton) {
     porDefecto_ = boton;
     if (auto* pulsador = qobject_cast<QPushButton*>(boton)) pulsador->setDefault(true);
+}
+
+bool Formulario::event(QEvent* evento) {
+    // The native window exists by the show event, and a Wayland window reads
+    // its parent only when it is mapped, each time anew. A hidden dialog is
+    // nobody's child: Qt counts a window active while the focus is on a
+    // transient child of it, even on one hidden and not yet left by the focus.
+    Formulario* principal = LaPrincipal();
+    if (dialogo_ && principal && windowHandle()) {
+        if (evento->type() == QEvent::Show) {
+            principal->winId();
+            windowHandle()->setTransientParent(principal->windowHandle());
+        } else if (evento->type() == QEvent::Hide) {
+            windowHandle()->setTransientParent(nullptr);
+        }
+    }
+    return QWidget::event(evento);
 }
 
 void Formulario::closeEvent(QCloseEvent* evento) {

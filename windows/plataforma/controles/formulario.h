@@ -26,6 +26,12 @@ class Formulario : public QWidget {
     // push button is drawn as the default one, as desktop users expect.
     void FijarBotonPorDefecto(QAbstractButton* boton);
     bool EsDialogo() const { return dialogo_; }
+    // The first window made that is not a dialog (the game's table), while it
+    // lives. Every dialog belongs to it: shown as its transient child, so that
+    // every window manager and Wayland compositor keeps the dialog over it and
+    // places it there when the dialog has no place of its own (on X11 the
+    // dialog's own place still holds).
+    static Formulario* Principal();
 
   signals:
     void Cerrado();  // a close was granted
@@ -34,6 +40,7 @@ class Formulario : public QWidget {
     // Asked on every close request; the default grants it.
     virtual bool AceptaCierre() const { return true; }
 
+    bool event(QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "plataforma/controles/formulario.h"
 #include "plataforma/escritorio/sin_botones.h"
 
 namespace plataforma {
@@ -10,10 +11,12 @@ namespace plataforma {
 namespace {
 
 void MostrarCaja(TipoMensaje tipo, const QString& texto) {
-    // Owned by the active window, so a window that stays on top cannot hide it.
+    // Owned by the active window, so a window that stays on top cannot hide it;
+    // by the table when none is (a Wayland compositor may not have told yet).
+    QWidget* dueno = QApplication::activeWindow();
+    if (!dueno) dueno = Formulario::Principal();
     QMessageBox caja(tipo == TipoMensaje::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                     QApplication::applicationName(), texto, QMessageBox::Ok,
-                     QApplication::activeWindow());
+                     QApplication::applicationName(), texto, QMessageBox::Ok, dueno);
     caja.setWindowModality(Qt::ApplicationModal);
     SinBotones(&caja);
     caja.exec();

@@ -63,10 +63,16 @@ void MenuDibujado::Avanzar() {
 
 void MenuDibujado::showEvent(QShowEvent* evento) {
     // Open at once, so it takes the mouse from the first moment, and let it
-    // show more of itself, from its top-left corner, frame by frame.
+    // show more of itself, from its top-left corner, frame by frame; whole at
+    // once where a mask cannot roll it (Wayland).
     cuadro_ = 0;
-    Mostrar(0);
-    rollo_.start();
+    if (MascaraVisible()) {
+        Mostrar(0);
+        rollo_.start();
+    } else {
+        cuadro_ = Cuadros();
+        clearMask();
+    }
     // Not what it held when it went, the group used last highlighted: a
     // freshly opened menu shows no highlight until the pointer or a key
     // moves onto an item.

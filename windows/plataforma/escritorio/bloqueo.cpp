@@ -1,6 +1,7 @@
 #include "plataforma/escritorio/bloqueo.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,16 @@ bool EsVentanaDeUsuario(const QWidget* w) {
     return tipo == Qt::Window || tipo == Qt::Dialog;
 }
 
+// A window minimized comes back. A Wayland client cannot ask for that (the
+// protocol has a request to minimize and none to restore): there the window
+// is mapped anew, which every compositor shows, over the table it belongs to.
+void DesMinimizar(QWidget* w) {
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    w->hide();
+    w->show();
+}
+
 // The other visible windows, the one a modal box belongs to last, come to the
 // front. Later, so that the window manager's own activation is over first.
 void TraerLasDemas(QWidget* bloqueada) {
@@ -58,7 +69,7 @@ void TraerLasDemas(QWidget* bloqueada) {
         qCDebug(lcEscritorio) << "a press on a disabled window brings" << delante.size()
                               << "windows to the front";
         for (QWidget* w : delante) {
-            if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            if (w->isMinimized()) DesMinimizar(w);
             w->raise();
             w->activateWindow();
         }

@@ -1,5 +1,6 @@
 #include "plataforma/escritorio/mascara.h"
 
+#include <QGuiApplication>
 #include <QRegion>
 #include <QWidget>
 
@@ -12,5 +13,9 @@ void DescubrirConMascara(QWidget* ventana, const QRegion& mascara) {
 }
 
 void RepintarAlMostrar(QWidget* ventana) { ventana->update(); }
+
+bool MascaraVisible() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 }  // namespace plataforma

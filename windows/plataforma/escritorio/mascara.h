@@ -28,4 +28,11 @@ void DescubrirConMascara(QWidget* ventana, const QRegion& mascara);
 // showEvent.
 void RepintarAlMostrar(QWidget* ventana);
 
+// Whether a window's mask bounds what reaches the screen, so that a growing
+// mask can roll a window open. It does on X11 (the shape extension); a
+// Wayland window's mask only bounds where it takes input (Qt 6.4 sends it as
+// the surface's input and opaque regions), and the compositor shows the
+// whole surface from the first frame.
+bool MascaraVisible();
+
 }  // namespace plataforma
