@@ -169,11 +169,11 @@ class Partida:
 
     def ayuda(self):
         j = self.j
+        j.enfocado = None
         self.en(self.principal, "F1")
         # It opens on its first item, as Down would, so a reader says it.
-        menu = j.esperar(lambda: j.buscar(self.j.app, "Quintara", "menu"), "the help menu")
-        j.esperar(lambda: j.estado(menu, "focused") or j.estado(menu, "selected"),
-                  "the help menu's first item focused")
+        j.esperar(lambda: j.enfocado.name == "Quintara" and j.estado(j.enfocado, "focused"),
+                  "the focus on the help menu's first item")
         # Then up, round to its last item, "Como Jugar?", and Enter.
         teclas("Up", "Return")
         caja = j.esperar(lambda: j.ventana(nombre="Quintara"), "a help text")
