@@ -24,7 +24,7 @@ import sys
 
 from lector import Fallo, Juego, fallar
 
-LIMITE = 70  # seconds for the whole check
+LIMITE = 50  # seconds for the whole check
 BUSCADOS = ["Dado A", "Dado B", "Dado C", "Dado D", "Dado E", "Cubilete",
             "Planilla de puntajes"]
 DADOS = BUSCADOS[:5]
