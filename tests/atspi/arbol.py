@@ -4,7 +4,7 @@ as a screen reader does: the dice, the cup and the score sheet must be there
 by name, the cup with its description. Then plays a whole two-player game
 through accessibility actions only, no key at all (the start dialog's count
 and names, the cup, the dice, the options, "&Seguir", the winner's continue,
-the about window), reading after each step what a screen reader would:
+the about window, the help menu), reading after each step what a screen reader would:
 names, descriptions, states, the focus and what the game announces. Every
 name and the current player are read whole, as Orca reads a line; the count
 is said after each change; every window has a focused object; every action
@@ -274,6 +274,7 @@ def partida(j, principal):
     if j.texto(j.buscar(principal, "Jugador Actual", "text")):
         fallar("the table still names a player after the game")
     acerca(j, principal)
+    ayuda(j, principal)
     comenzar(j, principal)  # the next game, with the same names
     tirar(j, principal, leidos)
     lento = max(j.respuestas, key=lambda r: r[1])
@@ -281,6 +282,21 @@ def partida(j, principal):
           "boxes: %s; %d actions, the slowest answer %.0f ms (%s)" %
           (nombre, len(j.anuncios), "; ".join(leidos[:3]) + ("…" if leidos else ""),
            len(j.respuestas), lento[1] * 1000, lento[0]))
+
+
+def ayuda(j, principal):
+    """The help menu by its button, on its first item; its last item's text
+    in a box that comes after the press's answer, with the menu gone."""
+    j.enfocado = None
+    j.hacer(j.buscar(principal, "Ayuda", "push button"))
+    primera = j.esperar(lambda: j.enfocado.name == "Quintara" and j.estado(j.enfocado, "focused")
+                        and j.enfocado, "the focus on the help menu's first item")
+    menu = primera.parent
+    ultima = menu.getChildAtIndex(menu.childCount - 1)
+    nuevo = j.buscar(principal, "Nuevo juego")
+    texto = caja_que_contesta(j, ultima, [(nuevo, lambda: len(j.ventanas()))])
+    if not texto.startswith("El Juego consiste"):
+        fallar("the help menu's last item shows '%s'" % texto)
 
 
 def acerca(j, principal):

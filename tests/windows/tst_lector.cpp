@@ -55,6 +55,7 @@ class TstLector : public QObject {
     void F1AbreLaAyudaEnSuPrimeraHoja();
     void UnaPulsacionContestaAntesQueSuCaja();
     void UnaPulsacionContestaAntesQueUnaCajaVerdadera();
+    void UnaHojaDeAyudaContestaAntesQueSuCaja();
     void CadaOpcionDiceSusPuntos();
     void ElConsejoNoRepiteElPunto();
     void ElGanadorNuncaEsElDeLaPartidaAnterior();
@@ -297,6 +298,33 @@ void TstLector::UnaPulsacionContestaAntesQueUnaCajaVerdadera() {
     QVERIFY(!marcadoBajoLaCaja);
     QTRY_VERIFY(plataforma::AtiendeEntrada(p.Dado(1)));
     plataforma::CambiarMostrador(anterior);
+}
+
+// A reader's press on an item of the help menu closes the menu as a click
+// does and returns before the item's box; a click still shows it at once.
+void TstLector::UnaHojaDeAyudaContestaAntesQueSuCaja() {
+    Mesa m;
+    QMenu* menu = m.p().PopupMenu1;
+    QTest::mousePress(m.p().windowHandle(), Qt::LeftButton, {},
+                      m.p().BitBtn2->mapTo(&m.p(), QPoint(10, 10)));
+    QVERIFY(menu->isVisible());
+    QAccessibleInterface* interfaz = Interfaz(menu);
+    QAccessibleInterface* hoja = interfaz->child(interfaz->childCount() - 1);
+    QCOMPARE(hoja->text(QAccessible::Name), QStringLiteral("Como Jugar?"));
+    hoja->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(m.buzon.Todos().isEmpty());
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!plataforma::AtiendeEntrada(m.p().NuevoJuego));
+    QTRY_COMPARE(m.buzon.avisos.size(), 1);
+    QVERIFY(m.buzon.avisos[0].startsWith(QStringLiteral("El Juego consiste")));
+
+    QTest::mousePress(m.p().windowHandle(), Qt::LeftButton, {},
+                      m.p().BitBtn2->mapTo(&m.p(), QPoint(10, 10)));
+    QVERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().constLast()).center());
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(m.buzon.avisos.size(), 2);
 }
 
 // Every open row says what it would score, chosen or not, "1 punto" for one;
