@@ -37,7 +37,8 @@ void Juego::PreseleccionarJugada() {
     if (const ReglaJugada* regla = ReglaDeCodigo(Estado.TipoJugada);
         regla && controles_.OpcionHabilitada(regla->fila))
         Opciones.JugadaRecomendada = regla->nombre;
-    if (PagaQuintaraDoble() && controles_.OpcionHabilitada(kQuintaraDoble.fila))
+    if (PagaQuintaraDoble(Opciones.ColumnaJugador) &&
+        controles_.OpcionHabilitada(kQuintaraDoble.fila))
         Opciones.JugadaRecomendada = kQuintaraDoble.nombre;
 
     int fila = 0;
@@ -60,19 +61,25 @@ void Juego::PreseleccionarJugada() {
 void Juego::ElegirOpcion(int fila) {
     const bool doble = fila == kQuintaraDoble.fila;
     if (doble) Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
-    const int puntos = PuntosDeOpcion(fila, Estado.SumaPorNumero, Estado.TipoJugada,
-                                      Estado.PuntosJugada, doble && PagaQuintaraDoble());
+    const int puntos = PuntosSiElige(fila);
     if (doble && puntos != 0) Estado.PuntosJugada = puntos;  // the 200 it pays
     Opciones.FilaElegida = fila;
     controles_.MostrarPuntaje(std::to_string(puntos));
     Opciones.HayEleccion = 1;
 }
 
-// The rules' PagaQuintaraDoble for the rows of the seat ColumnaJugador names.
-bool Juego::PagaQuintaraDoble() const {
-    return quintara::PagaQuintaraDoble(Estado.TipoJugada,
-                                       !CeldaLibre(Opciones.ColumnaJugador, kQuintara.fila),
-                                       !CeldaLibre(Opciones.ColumnaJugador, kQuintaraDoble.fila));
+int Juego::PuntosSiElige(int fila) const {
+    // Quintara Doble looks for the player's seat first, as choosing it does.
+    const bool doble = fila == kQuintaraDoble.fila;
+    const int columna = doble ? BuscarAsiento(Opciones.ColumnaJugador) : Opciones.ColumnaJugador;
+    return PuntosDeOpcion(fila, Estado.SumaPorNumero, Estado.TipoJugada, Estado.PuntosJugada,
+                          doble && PagaQuintaraDoble(columna));
+}
+
+// The rules' PagaQuintaraDoble for the rows of seat `columna`.
+bool Juego::PagaQuintaraDoble(int columna) const {
+    return quintara::PagaQuintaraDoble(Estado.TipoJugada, !CeldaLibre(columna, kQuintara.fila),
+                                       !CeldaLibre(columna, kQuintaraDoble.fila));
 }
 
 void Juego::Seguir() {

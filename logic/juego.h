@@ -82,6 +82,8 @@ class Juego {
     void PreseleccionarJugada();
     void JugRecNumeros();
     void ElegirOpcion(int fila);
+    // What the points box would show if option `fila` were chosen now.
+    int PuntosSiElige(int fila) const;
     void Seguir();
     void Volver();
 
@@ -101,7 +103,7 @@ class Juego {
 
   private:
     void OcultarOpciones();
-    bool PagaQuintaraDoble() const;
+    bool PagaQuintaraDoble(int columna) const;
     void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);
     bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }

@@ -34,14 +34,18 @@ class Juego:
         import pyatspi  # after the bus is up: it connects on import
         from gi.repository import GLib
         self.pyatspi, self.glib = pyatspi, GLib
-        # An action that opens a message box is answered only once the box is
-        # closed: wait for an answer no longer than a player would.
-        pyatspi.setTimeout(1000, 15000)
+        # Every answer comes at once, an action's too (its message box comes
+        # after it): the time limit only keeps a game that no longer answers
+        # from hanging the check, with room for a loaded machine.
+        pyatspi.setTimeout(10000, 15000)
         self.anuncios = []  # what the notifications said, in order
+        self.ventanas_oidas = []  # (window:activate or deactivate, its source, its title)
+        self.respuestas = []  # (what was pressed, seconds to its answer)
         self._mostrados = []  # [object shown, questions tried] not yet asked about
         self.enfocado = None  # the last object that told it took the focus
         pyatspi.Registry.registerEventListener(self._mostrado, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self._enfocado, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self._ventana, "window:activate", "window:deactivate")
         self.app = self.esperar(self._aplicacion, "the game on the accessibility bus", 20)
 
     def terminar(self):
@@ -76,6 +80,34 @@ class Juego:
     def _enfocado(self, evento):
         if evento.detail1 == 1:
             self.enfocado = evento.source
+
+    def _ventana(self, evento):
+        # The title travels with the event: no question asked here.
+        self.ventanas_oidas.append((evento.type.major, evento.source, str(evento.any_data)))
+
+    def ganador_dicho_una_vez(self, desde, titulo):
+        """Once the winner screen has gone (its last window event heard): the
+        reader said it once, with this game's title."""
+        self.esperar(lambda: any(t == "deactivate" and d.startswith("El Ganador es ")
+                                 for t, _, d in self.ventanas_oidas[desde:]),
+                     "the winner screen's window events")
+        ganadoras = [d for d in self.dichas(desde) if d.startswith("El Ganador es ")]
+        if ganadoras != [titulo]:
+            fallar("the winner screen said as %s, not once as '%s' (window events: %s)" %
+                   (ganadoras, titulo, [(t, d) for t, _, d in self.ventanas_oidas[desde:]]))
+
+    def dichas(self, desde=0):
+        """The window titles a reader says from event `desde` on: a window is
+        said when it becomes the active one and was not already (a reader
+        forgets the active window when it is deactivated)."""
+        activa, dichas = None, []
+        for tipo, fuente, titulo in self.ventanas_oidas[desde:]:
+            if tipo == "activate" and fuente != activa:
+                dichas.append(titulo)
+                activa = fuente
+            elif tipo == "deactivate" and fuente == activa:
+                activa = None
+        return dichas
 
     def _aplicacion(self):
         escritorio = self.pyatspi.Registry.getDesktop(0)
@@ -168,22 +200,20 @@ class Juego:
         return [accion.getName(i) for i in range(accion.nActions)]
 
     def hacer(self, nodo, nombre="Press"):
+        """Does the action and returns the seconds its answer took; an action
+        left unanswered (a message box's loop inside it) fails."""
         accion = nodo.queryAction()
         for i in range(accion.nActions):
             if accion.getName(i) == nombre:
-                return self.sin_esperar(lambda: accion.doAction(i))
+                que = "%s on '%s'" % (nombre, nodo.name)
+                inicio = time.monotonic()
+                try:
+                    accion.doAction(i)
+                except self.glib.GError as error:
+                    fallar("%s got no answer: %s" % (que, error))
+                self.respuestas.append((que, time.monotonic() - inicio))
+                return self.respuestas[-1][1]
         fallar("'%s' offers no %s; it offers %s" % (nodo.name, nombre, self.acciones(nodo)))
-
-    def sin_esperar(self, llamada):
-        """An action whose answer comes only once the message box it opened is
-        closed (Qt 6.4 answers after the action): AT-SPI gives up waiting, as
-        a screen reader does, and the box is there to be read."""
-        try:
-            return llamada()
-        except self.glib.GError as error:
-            if "Did not receive a reply" not in str(error):
-                raise
-            return None
 
     def combinacion(self, nodo, nombre="Press"):
         accion = nodo.queryAction()
@@ -195,6 +225,20 @@ class Juego:
     def texto(self, nodo):
         texto = nodo.queryText()
         return texto.getText(0, texto.characterCount)
+
+    def leido(self, nodo):
+        """The text as Orca reads a line of it: the runs of attributes joined
+        up to the text's length, and the word at the cursor asked for too
+        (where a box whose text was just set has it, at the end)."""
+        texto = nodo.queryText()
+        largo, inicio, fin, offset = texto.characterCount, None, 0, 0
+        while offset < largo:
+            _, desde, hasta = texto.getAttributeRun(offset)
+            inicio = max(desde, offset) if inicio is None else inicio
+            fin = hasta
+            offset = max(hasta, offset + 1)
+        texto.getTextAtOffset(texto.caretOffset, self.pyatspi.TEXT_BOUNDARY_WORD_START)
+        return "" if inicio is None else texto.getText(inicio, fin)
 
     def foco(self, raiz):
         if raiz is None:

@@ -111,7 +111,8 @@ class Partida:
             teclas("Down")
             caja = self.buscar("Nombre / Apodo Jugador 1", "text", dialogo)
             j.esperar(lambda: j.estado(caja, "editable"), "the name boxes writable")
-            teclas("Tab", "Tab")
+            j.esperar(lambda: lista.description == "2", "the count said as 2")
+            teclas("Tab")  # the form's order: the count, then the names
             for i, nombre in enumerate(nombres):
                 caja = self.buscar("Nombre / Apodo Jugador %d" % (i + 1), "text", dialogo)
                 j.esperar(lambda: j.estado(caja, "focused"), "name box %d focused" % (i + 1))
@@ -168,9 +169,12 @@ class Partida:
 
     def ayuda(self):
         j = self.j
+        j.enfocado = None
         self.en(self.principal, "F1")
-        # The menu takes the keys once it pops up: up from the bottom to its
-        # last item, "Como Jugar?", and Enter.
+        # It opens on its first item, as Down would, so a reader says it.
+        j.esperar(lambda: j.enfocado.name == "Quintara" and j.estado(j.enfocado, "focused"),
+                  "the focus on the help menu's first item")
+        # Then up, round to its last item, "Como Jugar?", and Enter.
         teclas("Up", "Return")
         caja = j.esperar(lambda: j.ventana(nombre="Quintara"), "a help text")
         texto = " ".join(e.name for e in j.todos(caja, "label") if e.name)
@@ -182,6 +186,8 @@ class Partida:
         j = self.j
         self.en(self.principal, "F12")
         acerca = j.esperar(lambda: j.ventana("Acerca De...", "dialog"), "the about window")
+        volver = self.buscar("Volver", "push button", acerca)
+        j.esperar(lambda: j.estado(volver, "focused"), "the focus on the back picture")
         self.en(acerca, "Escape")
         j.esperar(lambda: j.ventana("Acerca De...", "dialog") is None, "the about window gone")
         j.esperar(lambda: j.ventana(rol="frame", empieza="Quintara "), "the table back")
@@ -200,6 +206,8 @@ def main():
         p = Partida(j)
         p.comenzar(["Ana", "Beto"])
         for n in range(22):
+            if n == 21:
+                oidas = len(j.ventanas_oidas)
             if n == 4:  # heard enough of them: quicker without the boxes
                 p.enfocar("Activar Mensajes", "check box")
                 p.en(p.principal, "space")
@@ -209,9 +217,12 @@ def main():
         ganador = j.esperar(lambda: j.ventana(rol="dialog", empieza="El Ganador es "),
                             "the winner screen")
         titulo = ganador.name
+        continuar = p.buscar("Continuar", "push button", ganador)
+        j.esperar(lambda: j.estado(continuar, "focused"), "the focus on the continue picture")
         p.en(ganador, "Return")
         j.esperar(lambda: j.ventana(rol="dialog", empieza="El Ganador es ") is None,
                   "the winner screen gone by Enter")
+        j.ganador_dicho_una_vez(oidas, titulo)
         p.ayuda()
         p.acerca()
         p.comenzar()  # the next game, with the same names

@@ -143,7 +143,7 @@ void TstAccesible::LaOpcionElegidaLlevaSusPuntos() {
     QCOMPARE(Descripcion(o.Opcion(2)), QStringLiteral("4 puntos"));
     m.Click(o.Opcion(6));
     QCOMPARE(Descripcion(o.Opcion(6)), QStringLiteral("6 puntos"));
-    QCOMPARE(Descripcion(o.Opcion(2)), QString());
+    QCOMPARE(Descripcion(o.Opcion(2)), QStringLiteral("4 puntos"));  // what it would score
 }
 
 void TstAccesible::ElGanadorSeLeeComoTexto() {

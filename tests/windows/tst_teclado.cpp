@@ -191,8 +191,7 @@ void TstTeclado::UnaPartidaEnteraConElTeclado() {
     Activa(&c);
     QCOMPARE(QApplication::focusWidget(), c.CantJugadores);
     Tecla(&c, Qt::Key_Down);  // "2"
-    Tecla(&c, Qt::Key_Tab);   // "Comenzar"
-    Tecla(&c, Qt::Key_Tab);
+    Tecla(&c, Qt::Key_Tab);   // down the form: the first name
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana"));
     Tecla(&c, Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beto"));

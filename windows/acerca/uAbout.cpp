@@ -50,6 +50,8 @@ TfAbout::TfAbout(quintara::Controles& controles)
                                   "Volver",
                                   "Return; Enter; Space; Esc"});
     Image2->FijarPulsable(true);
+    // What Enter, Space and Escape press has the focus, for screen readers.
+    Image2->setFocusPolicy(Qt::TabFocus);
     CrearEtiquetas();
     plataforma::Conectar(Image2, &Imagen::Click, this, [this] { Image2Click(); });
     plataforma::Conectar(Label5, &EtiquetaClick::Click, this, [this] { Label5Click(); });

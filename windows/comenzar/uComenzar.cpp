@@ -4,10 +4,13 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
+#include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
 #include "plataforma/controles/mensajes.h"
+#include "plataforma/escritorio/envoltura_accesible.h"
 
 using plataforma::Crear;
 using plataforma::kComic;
@@ -106,15 +109,33 @@ TfComenzar::TfComenzar(quintara::Juego& juego)
 
     plataforma::Conectar(CantJugadores, &QComboBox::activated, this,
                          [this] { CantJugadoresChange(); });
+    // Screen readers hear the count chosen, read by the list's name and
+    // not its item, and choose one with their own actions too.
+    DescribirCantidad();
+    connect(CantJugadores, &QComboBox::currentIndexChanged, this, [this] { DescribirCantidad(); });
+    plataforma::ElegibleConElLector(CantJugadores);
     plataforma::Conectar(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     Centrar();
 }
 
 void TfComenzar::showEvent(QShowEvent* evento) {
-    // The computer toggles cost nothing until the dialog is seen: made last,
-    // they come after the names in the tab order.
+    // The computer toggles cost nothing until the dialog is seen.
     if (!Compus[0]) CrearCompus();
     Formulario::showEvent(evento);
+}
+
+void TfComenzar::OrdenarTabulacion() {
+    // The order of the form, top to bottom and left to right, "Comenzar" last.
+    QWidget* anterior = CantJugadores;
+    for (QWidget* siguiente : Jugs) setTabOrder(std::exchange(anterior, siguiente), siguiente);
+    for (QWidget* siguiente : Compus) setTabOrder(std::exchange(anterior, siguiente), siguiente);
+    setTabOrder(anterior, BitBtn1);
+}
+
+void TfComenzar::DescribirCantidad() {
+    const int cantidad = Cantidad();
+    plataforma::Describir(CantJugadores,
+                          cantidad == 0 ? QStringLiteral("sin elegir") : QString::number(cantidad));
 }
 
 void TfComenzar::CrearCompus() {
@@ -138,6 +159,7 @@ void TfComenzar::CrearCompus() {
         Compus[i]->show();  // the dialog's other controls are shown by now
         plataforma::Conectar(Compus[i], &QToolButton::clicked, this, [this, i] { CompuClick(i); });
     }
+    OrdenarTabulacion();
 }
 
 QString TfComenzar::NombreDeCompu() const {

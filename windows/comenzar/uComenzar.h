@@ -43,6 +43,8 @@ class TfComenzar : public plataforma::Formulario {
     int Validar() const;   // 0 valid, 1..4 the highest empty seat, 5 no count
     bool NombresDistintos(int cantidad) const;
     void CrearCompus();
+    void OrdenarTabulacion();  // once the computer toggles are made
+    void DescribirCantidad();
     QString NombreDeCompu() const;  // "Compu N", a name no box holds
 
     quintara::Juego& juego_;

@@ -23,7 +23,9 @@ TextosConsejo TextosDe(const quintara::Consejo& consejo, const quintara::Posicio
         (volveria ? U("volver a la mesa y ") : QString()) + Palabras(p, consejo.decision);
     TextosConsejo t;
     t.nota = U("<b>Consejo: %1</b>").arg(decision.toHtmlEscaped());
-    t.hablado = U("Consejo: %1.").arg(decision);
+    // A row's label may end in its own full stop ("Quintara Dbl.").
+    t.hablado = U("Consejo: %1").arg(decision);
+    if (!t.hablado.endsWith(U("."))) t.hablado += U(".");
     if (volveria) t.nota += U("<br>Si anota ahora:");
     t.hablado += volveria ? U(" Si anota ahora:") : U(" Mejores opciones:");
     t.nota +=

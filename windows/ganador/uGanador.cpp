@@ -49,6 +49,8 @@ TfGanador::TfGanador(quintara::Juego& juego)
                                   "Continuar",
                                   "Return; Enter; Space; Esc"});
     Image2->FijarPulsable(true);
+    // What Enter, Space and Escape press has the focus, for screen readers.
+    Image2->setFocusPolicy(Qt::TabFocus);
     Label1 = Crear<QLabel>(this, {"Label1", {88, 0, 317, 53}, "El Ganador es..."});
     Label1->setFont(FuenteTitulo(font()));
     Pintar(Label1, QColor(0, 0, 255), ColorEscritorio());
@@ -144,3 +146,10 @@ void TfGanador::Avisar(const QString& texto) {
 }
 
 void TfGanador::Image2Click() { juego_.ContinuarTrasGanador(); }
+
+void TfGanador::hideEvent(QHideEvent* evento) {
+    // The next game names its winner only once the screen is up: until then
+    // a screen reader must not hear this one's.
+    setWindowTitle(Label1->text());
+    Formulario::hideEvent(evento);
+}

@@ -34,6 +34,7 @@ class TfGanador : public plataforma::Formulario {
 
   protected:
     bool AceptaCierre() const override { return PuedeCerrar == 1; }
+    void hideEvent(QHideEvent* evento) override;
 
   private:
     void DibujarLetra(int posicion, const QString& archivo, const QString& blanco);

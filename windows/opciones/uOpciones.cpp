@@ -146,6 +146,7 @@ void TfOpciones::showEvent(QShowEvent* evento) {
         opcion->setFocus();
         break;
     }
+    DescribirPuntos();  // the throw's sums are in by now
     Formulario::showEvent(evento);
 }
 
@@ -182,10 +183,15 @@ void TfOpciones::BitBtn1Click() { juego_.Seguir(); }
 
 void TfOpciones::BitBtn2Click() { juego_.Volver(); }
 
-void TfOpciones::PuntajeMostrado(const QString& puntos) {
+void TfOpciones::PuntajeMostrado(const QString&) { DescribirPuntos(); }
+
+void TfOpciones::DescribirPuntos() {
+    // Every open row says what it would score, chosen or not.
     for (int fila = 1; fila <= quintara::kFilasAnotables; ++fila) {
         QRadioButton* opcion = Opcion(fila);
-        plataforma::Describir(
-            opcion, opcion->isChecked() ? QString::fromUtf8("%1 puntos").arg(puntos) : QString());
+        const int puntos = juego_.PuntosSiElige(fila);
+        plataforma::Describir(opcion, !opcion->isEnabled() ? QString()
+                                      : puntos == 1        ? QStringLiteral("1 punto")
+                                                    : QStringLiteral("%1 puntos").arg(puntos));
     }
 }

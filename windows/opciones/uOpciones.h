@@ -46,8 +46,8 @@ class TfOpciones : public plataforma::Formulario {
     // Checks or unchecks without running the option's choice.
     void MarcarOpcion(int fila, bool marcada);
 
-    // After the points box showed `puntos`: the chosen option carries them for
-    // screen readers.
+    // After the points box showed `puntos`: every open option tells screen
+    // readers what it would score, the chosen one what the box shows.
     void PuntajeMostrado(const QString& puntos);
 
     // `texto` (rich text) below, the option of `fila` outlined (none: 0),
@@ -69,6 +69,7 @@ class TfOpciones : public plataforma::Formulario {
     // click on an option only puts the computer's choice back on show.
     bool JuegaLaComputadora() const;
     void MostrarEleccion();
+    void DescribirPuntos();
 
     quintara::Juego& juego_;
     QButtonGroup* grupo_;

@@ -1,5 +1,6 @@
 #include "principal/menu_ayuda.h"
 
+#include <QApplication>
 #include <vector>
 
 #include "manifiesto.h"
@@ -57,8 +58,15 @@ QString AlNumero(int n) {
 
 void AgregarHoja(QMenu* menu, const QString& titulo, const QString& texto) {
     QAction* accion = menu->addAction(titulo);
-    plataforma::Conectar(accion, &QAction::triggered, menu,
-                         [texto] { plataforma::Mensaje(texto); });
+    plataforma::Conectar(accion, &QAction::triggered, menu, [menu, texto] {
+        // A click or a key closes the menu before its item acts; an item that
+        // acts with the menu up is a screen reader's press, which waits for
+        // its answer: the menu goes as for a click, and the box comes after.
+        if (!menu->isVisible()) return plataforma::Mensaje(texto);
+        while (QWidget* abierto = QApplication::activePopupWidget()) abierto->close();
+        const plataforma::CajasDespues despues;
+        plataforma::Mensaje(texto);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "principal/uQuintara.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -259,6 +260,13 @@ void tfQuintara::Conectar() {
                          [this](Qt::MouseButton, QPoint punto) { BitBtn2MouseDown(punto); });
     // The menu takes the release, so the button would stay pressed.
     QObject::connect(PopupMenu1, &QMenu::aboutToHide, BitBtn2, [this] { BitBtn2->setDown(false); });
+    // So only a key or a screen reader clicks it: the menu opens with its
+    // first item highlighted, as Down would, so that something is heard.
+    plataforma::Conectar(BitBtn2, &BotonImagen::clicked, this, [this] {
+        if (!PopupMenu1->isVisible() || PopupMenu1->activeAction()) return;
+        QKeyEvent abajo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(PopupMenu1, &abajo);
+    });
     plataforma::Conectar(BitBtn5, &BotonImagen::clicked, this, [this] { BitBtn5Click(); });
     plataforma::Conectar(SpeedButton1, &BotonRapido::clicked, this,
                          [this] { SpeedButton1Click(); });

@@ -51,6 +51,7 @@ bool Ejecutar(const std::function<void()>& accion) noexcept {
 }
 
 bool AtiendeEntrada(const QObject* control) {
+    if (CajaPendiente()) return false;  // as under the box it waits to show
     const QWidget* ventana = nullptr;
     for (const QObject* o = control; o && !ventana; o = o->parent())
         if (o->isWidgetType() && !qobject_cast<const QMenu*>(o))

@@ -13,7 +13,8 @@ namespace plataforma {
 bool Ejecutar(const std::function<void()>& accion) noexcept;
 
 // Whether the window of `control` takes the players' input now: shown,
-// enabled (Habilitar) and not under a modal box. An item of a menu answers
+// enabled (Habilitar), not under a modal box and with no box waiting to show
+// (CajasDespues). An item of a menu answers
 // for the window its menu belongs to; anything else on no window, true.
 bool AtiendeEntrada(const QObject* control);
 

@@ -109,12 +109,20 @@ void FiltroDeBloqueo::Anotar(QWidget* ventana, bool deshabilitada) {
 bool FiltroDeBloqueo::eventFilter(QObject* objeto, QEvent* evento) {
     if (!objeto->isWidgetType()) return false;
     QWidget* ventana = static_cast<QWidget*>(objeto)->window();
-    if (ventana->isEnabled()) return false;
     const QEvent::Type tipo = evento->type();
+    // Screen readers are told of a window's activation from these very
+    // events: the disabled window handed the keyboard for a moment is not
+    // heard, nor the window that holds it losing it and taking it back,
+    // which they would say twice.
+    if (tipo == QEvent::WindowDeactivate && objeto == ventana && ventana->isEnabled()) {
+        const QWidget* conTeclado = QApplication::activeWindow();
+        return conTeclado && !conTeclado->isEnabled();
+    }
+    if (ventana->isEnabled()) return false;
     const bool pulsa = tipo == QEvent::MouseButtonPress;
     const bool activa = tipo == QEvent::WindowActivate && objeto == ventana;
     if ((pulsa || activa) && EsVentanaDeUsuario(ventana)) TraerLasDemas(ventana);
-    return EsEntrada(tipo);
+    return EsEntrada(tipo) || activa;
 }
 
 void Habilitar(QWidget* ventana, bool habilitada) {
