@@ -258,6 +258,17 @@ void TstAnalisis::LaTablaYElGraficoEligenLaMismaDecision() {
     QCOMPARE(g->Elegida(), -1);
     QVERIFY(a().Detalle->Invitacion->isVisible());
     const QSize tamano = a().size();
+    // Tab from the summary, where it opens, to the table: its first row is
+    // chosen, and the arrows choose the next; Tab again reaches the chart.
+    QVERIFY(a().Resumen->hasFocus());
+    QTest::keyClick(&a(), Qt::Key_Tab);
+    QVERIFY(tabla->hasFocus());
+    QCOMPARE(g->Elegida(), a().DecisionDeFila(0));
+    QTest::keyClick(tabla, Qt::Key_Down);
+    QCOMPARE(g->Elegida(), a().DecisionDeFila(1));
+    QCOMPARE(g->Puntos()[std::size_t(g->Actual())].decision, g->Elegida());
+    QTest::keyClick(&a(), Qt::Key_Tab);
+    QVERIFY(g->hasFocus());
     int fila = tabla->rowCount() - 1;
     while (a().DecisionDeFila(fila) < 0) --fila;
     const int decision = a().DecisionDeFila(fila);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "errores.h"
 #include "plataforma/controles/bitmap.h"
@@ -22,6 +24,32 @@ QPixmap Sustituta(int cara, int lado, int escala) {
     pintor.drawRoundedRect(QRectF(0.5, 0.5, lado - 1, lado - 1), 3, 3);
     pintor.drawText(QRect(0, 0, lado, lado), Qt::AlignCenter, QString::number(cara));
     return caja;
+}
+
+// The picture of a die lies on the felt, its see-through colour (the
+// bottom-left pixel), with the die's shadow on it. Off the felt both would
+// frame the die in green: the felt goes, and its shadow becomes a grey one.
+QImage SinPano(const QImage& fuente) {
+    QImage imagen = fuente.convertToFormat(QImage::Format_ARGB32);
+    const QColor pano = imagen.pixelColor(0, imagen.height() - 1);
+    const double mayor = std::max({pano.red(), pano.green(), pano.blue(), 1});
+    for (int y = 0; y < imagen.height(); ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QRgb p = fila[x];
+            // The felt darkened by some share, each channel by the same one;
+            // never as dark as the pips.
+            const double parte = std::max({qRed(p), qGreen(p), qBlue(p)}) / mayor;
+            const auto cerca = [&](int canal, int delPano) {
+                return std::abs(canal - delPano * parte) <= 12;
+            };
+            if (parte < 0.4 || parte > 1.05 || !cerca(qRed(p), pano.red()) ||
+                !cerca(qGreen(p), pano.green()) || !cerca(qBlue(p), pano.blue()))
+                continue;
+            fila[x] = qRgba(0, 0, 0, static_cast<int>(std::clamp(1 - parte, 0.0, 1.0) * 160));
+        }
+    }
+    return imagen;
 }
 
 }  // namespace
@@ -53,8 +81,8 @@ const QPixmap& CarasDeDados::Cara(int cara, int lado, int escala) const {
     if (fuente.isNull()) {
         hecha = Sustituta(cara, lado, escala);
     } else {
-        hecha = QPixmap::fromImage(fuente.scaled(lado * escala, lado * escala,
-                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        hecha = QPixmap::fromImage(SinPano(fuente).scaled(
+            lado * escala, lado * escala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         hecha.setDevicePixelRatio(escala);
     }
     return hechas_.emplace(clave, std::move(hecha)).first->second;

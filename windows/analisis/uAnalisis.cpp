@@ -1,5 +1,6 @@
 #include "analisis/uAnalisis.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -39,6 +40,9 @@ QTableWidget* NuevaTabla(QWidget* padre, const char* nombre, const char* accesib
     tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla->setWordWrap(false);
+    // Tab goes on to the next control, the arrows within the table: through
+    // every cell it took seventy presses to reach the chart.
+    tabla->setTabKeyNavigation(false);
     return tabla;
 }
 
@@ -112,10 +116,10 @@ TfAnalisis::TfAnalisis()
     Detalle->setFixedWidth(Grafico->width());
     plataforma::Conectar(Grafico, &GraficoChance::DecisionElegida, this,
                          [this](int decision) { Elegida(decision); });
-    plataforma::Conectar(Costosas, &QTableWidget::itemSelectionChanged, this, [this] {
-        const QList<QTableWidgetItem*> elegidas = Costosas->selectedItems();
-        if (!elegidas.isEmpty()) Elegida(DecisionDeFila(elegidas.front()->row()));
-    });
+    Costosas->installEventFilter(this);
+    // The row the arrows or a click reach is the one chosen.
+    plataforma::Conectar(Costosas, &QTableWidget::currentCellChanged, this,
+                         [this](int fila, int, int, int) { Elegida(DecisionDeFila(fila)); });
     BotonCerrar = Crear<QPushButton>(this, {.nombre = "BotonCerrar",
                                             .lugar = {},
                                             .texto = "&Cerrar",
@@ -147,6 +151,16 @@ TfAnalisis::TfAnalisis()
     ventana->addWidget(BotonCerrar, 0, Qt::AlignRight);
 }
 
+// The keys come to the table on its first row, which is chosen at once; Qt
+// puts them there only the first time the table takes the focus.
+bool TfAnalisis::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Costosas && evento->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason &&
+        Costosas->currentRow() < 0 && Costosas->rowCount() > 0)
+        Costosas->setCurrentCell(0, 0);
+    return Formulario::eventFilter(objeto, evento);
+}
+
 int TfAnalisis::DecisionDeFila(int fila) const {
     return fila >= 0 && fila < int(decisionDeFila_.size()) ? decisionDeFila_[std::size_t(fila)]
                                                            : -1;
@@ -159,10 +173,8 @@ void TfAnalisis::Elegida(int decision) {
     const quintara::DecisionPesada& d = decisiones[std::size_t(decision)];
     Detalle->Mostrar(&d, nombres_.value(d.tomada.antes.marcador.asiento - 1), conChance_);
     for (int fila = 0; fila < Costosas->rowCount(); ++fila)
-        if (DecisionDeFila(fila) == decision && Costosas->currentRow() != fila) {
-            const QSignalBlocker callado(Costosas);
-            Costosas->selectRow(fila);
-        }
+        if (DecisionDeFila(fila) == decision && Costosas->currentRow() != fila)
+            Costosas->setCurrentCell(fila, 0);
 }
 
 void TfAnalisis::Mostrar(const quintara::Analisis& analisis, const quintara::Juego& juego) {
@@ -223,6 +235,9 @@ void TfAnalisis::Mostrar(const quintara::Analisis& analisis, const quintara::Jue
     // Without the seats' chances there is no line to draw.
     TituloGrafico->setVisible(analisis.conChance);
     Grafico->setVisible(analisis.conChance);
+    // Opened on the summary, as the first time, not on the row of the table
+    // left with the focus, which would choose that row's decision.
+    Resumen->setFocus();
     adjustSize();
     Centrar();
 }

@@ -42,6 +42,9 @@ class TfAnalisis : public plataforma::Formulario {
     // The decision of Grafico->Decisiones() a row of Costosas shows; -1 for none.
     int DecisionDeFila(int fila) const;
 
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
   private:
     void Elegida(int decision);  // on the chart or in the table
 
