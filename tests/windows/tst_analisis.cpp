@@ -79,20 +79,11 @@ QString Foto(Mesa& m) {
                       .arg(j.JuegoEnCurso());
 }
 
-// The faces the pictures show at the centres of five dice drawn from
-// `origen`, `lado` each, as the test's face colours tell them.
-std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado) {
-    std::vector<int> caras;
-    const qreal escala = imagen.devicePixelRatio();
-    for (int d = 0; d < quintara::kDados; ++d) {
-        const QPoint centro = (origen + QPoint(d * (lado + 2) + lado / 2, lado / 2)) * escala;
-        const QRgb color = imagen.pixel(centro);
-        int cara = -1;
-        for (int c = 0; c <= quintara::kCaras; ++c)
-            if (ColorCara(c).rgb() == color) cara = c;
-        caras.push_back(cara);
-    }
-    return caras;
+// The faces of the test's pictures, face 0 first.
+std::vector<QColor> ColoresDeCaras() {
+    std::vector<QColor> colores;
+    for (int cara = 0; cara <= quintara::kCaras; ++cara) colores.push_back(ColorCara(cara));
+    return colores;
 }
 
 std::vector<int> Caras(const quintara::ValoresDados& dados) { return {dados.begin(), dados.end()}; }
@@ -234,9 +225,9 @@ void TstAnalisis::LasTeclasYLosLectoresRecorrenElGrafico() {
                 QCOMPARE(a().Detalle->Hizo->text(), EnPalabras(d.tomada, d.tomada.eleccion));
                 QCOMPARE(a().Detalle->Mejor->text(), EnPalabras(d.tomada, d.mejor));
                 QVERIFY(a().Detalle->Cuando->isVisible());
-                QCOMPARE(
-                    CarasPintadas(a().Detalle->Dados->grab().toImage(), {}, FilaDeDados::kLado),
-                    Caras(d.tomada.antes.dados));
+                QCOMPARE(CarasPintadas(a().Detalle->Dados->grab().toImage(), {}, FilaDeDados::kLado,
+                                       ColoresDeCaras()),
+                         Caras(d.tomada.antes.dados));
                 QVERIFY(g->Texto(g->Actual()).contains(QStringLiteral("decisión costosa")));
                 QVERIFY(g->hasFocus());  // the keys stay on the chart
             }
@@ -285,7 +276,7 @@ void TstAnalisis::LaTablaYElGraficoEligenLaMismaDecision() {
     const int lado = DelegadoDados::kLado;
     const QPoint origen((dados.width() - CarasDeDados::Ancho(lado)) / 2,
                         (dados.height() - lado) / 2);
-    QCOMPARE(CarasPintadas(imagen, origen, lado), Caras(d.tomada.antes.dados));
+    QCOMPARE(CarasPintadas(imagen, origen, lado, ColoresDeCaras()), Caras(d.tomada.antes.dados));
     QVERIFY(!tabla->item(fila, 2)->text().isEmpty());
 
     // A click on another mark of the chart chooses its row of the table.

@@ -91,8 +91,10 @@ const QPixmap& CarasDeDados::Cara(int cara, int lado, int escala) const {
 void CarasDeDados::Pintar(QPainter& pintor, QPoint origen, const quintara::ValoresDados& dados,
                           int lado, int escala) const {
     for (int d = 0; d < quintara::kDados; ++d)
-        pintor.drawPixmap(origen + QPoint(d * (lado + kHueco), 0), Cara(dados[d], lado, escala));
+        pintor.drawPixmap(origen + Lugar(d, lado), Cara(dados[d], lado, escala));
 }
+
+QPoint CarasDeDados::Lugar(int dado, int lado) { return {dado * (lado + kHueco), 0}; }
 
 int CarasDeDados::Ancho(int lado) {
     return quintara::kDados * lado + (quintara::kDados - 1) * kHueco;

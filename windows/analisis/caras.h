@@ -26,7 +26,8 @@ class CarasDeDados {
     // Five dice side by side, `lado` each, from `origen`.
     void Pintar(QPainter& pintor, QPoint origen, const quintara::ValoresDados& dados, int lado,
                 int escala) const;
-    static int Ancho(int lado);  // of five dice side by side
+    static int Ancho(int lado);               // of five dice side by side
+    static QPoint Lugar(int dado, int lado);  // of die 0..4 among them
 
   private:
     std::array<QImage, quintara::kCaras + 1> sencillas_, dobles_;
