@@ -42,7 +42,7 @@ jugar_turno() {
   pulsar "$principal" 356 272      # "Anotar Puntaje"
   opciones=$(ventana '^Que desea Hacer\?$')
   for ((i = 0; i < ${#opciones_xy[@]}; i += 2)); do
-    xdotool mousemove --window "$opciones" "${opciones_xy[i]}" "${opciones_xy[i + 1]}" click 1
+    xdotool mousemove --window "$opciones" $((opciones_xy[i] * escala)) $((opciones_xy[i + 1] * escala)) click 1
     sleep 0.05
   done
   pulsar "$opciones" 256 203       # "&Seguir"
