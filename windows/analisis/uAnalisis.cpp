@@ -70,7 +70,8 @@ QIcon Muestra(int asiento) {
         QPixmap muestra(10 * escala, 10 * escala);
         muestra.setDevicePixelRatio(escala);
         muestra.fill(ColorDeAsiento(asiento));
-        icono.addPixmap(muestra);
+        // The same on a selected row: the style would tint it.
+        for (QIcon::Mode modo : {QIcon::Normal, QIcon::Selected}) icono.addPixmap(muestra, modo);
     }
     return icono;
 }
