@@ -223,7 +223,14 @@ void GraficoChance::mousePressEvent(QMouseEvent* evento) {
 
 void GraficoChance::focusInEvent(QFocusEvent* evento) {
     QWidget::focusInEvent(evento);
-    ContarFoco();
+    // After Qt tells of the chart taking the focus, which it does once this
+    // returns: the point is what a screen reader reads last.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) ContarFoco();
+        },
+        Qt::QueuedConnection);
     update();
 }
 
