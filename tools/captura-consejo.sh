@@ -2,7 +2,8 @@
 # Screenshots of the hint and of the analysis on a virtual display: Ana and
 # Beto play a whole game by the mouse; at Ana's third turn F2 shows the hint
 # over the table (docs/consejo.png), and once the winner screen is left F3
-# opens the analysis (docs/analisis.png).
+# opens the analysis, whose table's sixth decision is chosen by the keys, so
+# that the chart marks it and shows it below (docs/analisis.png).
 #   tools/captura-consejo.sh [build folder]      (default: build)
 # Needs Xvfb, xdotool and ImageMagick's import.
 set -euo pipefail
@@ -12,7 +13,7 @@ build=$(cd "${1:-$raiz/build}" && pwd)
 docs=$raiz/docs
 
 if [[ -z "${CAPTURA_DENTRO:-}" ]]; then
-  exec env CAPTURA_DENTRO=1 "$raiz/tools/pantalla-virtual.sh" -s "-screen 0 1024x768x24" \
+  exec env CAPTURA_DENTRO=1 "$raiz/tools/pantalla-virtual.sh" -s "-screen 0 1280x1024x24" \
     "$0" "$build"
 fi
 # shellcheck source=tools/captura-comun.sh
@@ -41,7 +42,7 @@ jugar_turno() {
   pulsar "$principal" 356 272      # "Anotar Puntaje"
   opciones=$(ventana '^Que desea Hacer\?$')
   for ((i = 0; i < ${#opciones_xy[@]}; i += 2)); do
-    xdotool mousemove --window "$opciones" "${opciones_xy[i]}" "${opciones_xy[i + 1]}" click 1
+    xdotool mousemove --window "$opciones" $((opciones_xy[i] * escala)) $((opciones_xy[i + 1] * escala)) click 1
     sleep 0.05
   done
   pulsar "$opciones" 256 203       # "&Seguir"
@@ -58,5 +59,9 @@ pulsar "$principal" 133 140        # the felt: nothing happens, and the table ha
 xdotool key F3
 analisis=$(ventana 'lisis de la partida$')  # the accent is two bytes to xdotool
 sleep 1
+# From the summary, which has the focus, to the costliest decisions' table,
+# on its first row, and down to the sixth.
+xdotool key Tab Down Down Down Down Down
+sleep 0.5
 capturar "$analisis" analisis
 xdotool key Escape

@@ -57,6 +57,7 @@ Analisis Analizar(const Registro& registro, const Criterio& criterio) {
                          });
         a.costosas.resize(std::min(a.costosas.size(), kCostosas));
     }
+    analisis.curso = CursoDeLaPartida(registro, criterio);
     return analisis;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "computadora/criterio.h"
+#include "computadora/curso.h"
 #include "registro.h"
 
 namespace quintara {
@@ -55,6 +56,7 @@ struct AnalisisAsiento {
 struct Analisis {
     bool conChance = false;                 // the costs in chance mean something
     std::vector<AnalisisAsiento> asientos;  // every seat of the game, seat 1 first
+    std::vector<CursoAsiento> curso;        // their chances of winning turn by turn, the same
 };
 
 // No game runs and the last one reached its winner.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "analisis/caras.h"
 #include "avisos_offscreen.h"
 #include "letras_prueba.h"
 
@@ -55,6 +56,20 @@ void EscribirCaras(const QString& carpeta) {
         QPainter(&imagen).fillRect(4, 4, 65, 65, ColorCara(cara));
         imagen.save(QStringLiteral("%1/%2.bm").arg(carpeta).arg(cara), "BMP");
     }
+}
+
+std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,
+                               const std::vector<QColor>& colores) {
+    std::vector<int> caras;
+    for (int d = 0; d < quintara::kDados; ++d) {
+        const QPoint centro = origen + CarasDeDados::Lugar(d, lado) + QPoint(lado, lado) / 2;
+        const QRgb color = imagen.pixel(centro * imagen.devicePixelRatio());
+        int cara = -1;
+        for (int c = 0; c < int(colores.size()); ++c)
+            if (colores[std::size_t(c)].rgb() == color) cara = c;
+        caras.push_back(cara);
+    }
+    return caras;
 }
 
 Mesa::Mesa() : anterior_(QDir::currentPath()) {

@@ -49,6 +49,11 @@ QByteArray Codificada(const QImage& imagen, const char* formato);
 QColor ColorCara(int cara);
 // Writes 0.bm .. 6.bm, 73 x 73: a face colour inside a key-coloured border.
 void EscribirCaras(const QString& carpeta);
+// The faces a picture of five dice shows from `origen` (the analysis's
+// CarasDeDados, `lado` logical pixels each), told by the colour at each
+// die's centre: colores[cara]; -1 where none matches.
+std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,
+                               const std::vector<QColor>& colores);
 
 class Mesa {
   public:

@@ -3,6 +3,7 @@
 // and the dice and letters fall back to their 1x files exactly as before when
 // the game folder has no 2x files.
 #include <QDir>
+#include <QPainter>
 #include <QTest>
 
 #include "iconos_prueba.h"
@@ -61,6 +62,7 @@ class TstDensidad : public QObject {
     void SinArchivosDoblesLosDadosSonLosDeSiempre();
     void UnArchivoDobleMaloSeIgnora();
     void IconosQueEsperanSonLosDeQt();
+    void ElAnalisisConLosDadosDobles();
 };
 
 // Every case here checks a dense screen: on any other it would prove nothing.
@@ -143,6 +145,44 @@ void TstDensidad::UnArchivoDobleMaloSeIgnora() {
 void TstDensidad::IconosQueEsperanSonLosDeQt() {
     const QString fallo = IconosComoLosDeQt();
     QVERIFY2(fallo.isEmpty(), qPrintable(fallo));
+}
+
+// The analysis's dice come from the 2x files, drawn into twice as many
+// pixels: those files' own colours show, not the 1x pictures'.
+void TstDensidad::ElAnalisisConLosDadosDobles() {
+    Mesa m;
+    std::vector<QColor> dobles{ColorCara(0)};
+    for (int cara = 1; cara <= quintara::kCaras; ++cara) {
+        dobles.push_back(QColor::fromHsv(cara * 50, 120, 140).toRgb());
+        QImage doble(146, 146, QImage::Format_RGB888);
+        doble.fill(QColor(255, 0, 255));
+        QPainter(&doble).fillRect(8, 8, 130, 130, dobles.back());
+        QVERIFY(doble.save(plataforma::RutaDoble(m.RutaCara(cara)), "BMP"));
+    }
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({6, 6, 6, 6, 6});
+    m.juego().Opciones.JugadasAnotadas = 21;  // the game's last score: 0 in Al 1
+    m.Click(m.p().BitBtn6);
+    m.Click(m.app->fOpciones().Opcion(1));
+    m.Click(m.app->fOpciones().BitBtn1);
+    m.Click(m.app->fGanador().Image2);
+    m.app->consejero().Analizar();
+    TfAnalisis& a = m.app->fAnalisis();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    QCOMPARE(a.DecisionDeFila(0), 0);
+    a.Costosas->setCurrentCell(0, 0);
+    QCOMPARE(a.Grafico->Elegida(), 0);
+    const std::vector<int> seises(quintara::kDados, 6);
+    const QImage detalle = a.Detalle->Dados->grab().toImage();
+    QCOMPARE(detalle.size(), a.Detalle->Dados->size() * 2);
+    QCOMPARE(CarasPintadas(detalle, {}, FilaDeDados::kLado, dobles), seises);
+    const QRect celda = a.Costosas->visualItemRect(a.Costosas->item(0, 2));
+    const int lado = DelegadoDados::kLado;
+    const QPoint origen((celda.width() - CarasDeDados::Ancho(lado)) / 2,
+                        (celda.height() - lado) / 2);
+    QCOMPARE(CarasPintadas(a.Costosas->viewport()->grab(celda).toImage(), origen, lado, dobles),
+             seises);
+    QCOMPARE(a.Grafico->grab().size(), a.Grafico->size() * 2);
 }
 
 QTEST_MAIN(TstDensidad)

@@ -1,9 +1,14 @@
 #include "analisis/uAnalisis.h"
 
+#include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include "analisis/textos_analisis.h"
 #include "computadora/consejo.h"
+#include "juego.h"
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/diseno.h"
 #include "plataforma/controles/numeros.h"
@@ -35,6 +40,9 @@ QTableWidget* NuevaTabla(QWidget* padre, const char* nombre, const char* accesib
     tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla->setWordWrap(false);
+    // Tab goes on to the next control, the arrows within the table: through
+    // every cell it took seventy presses to reach the chart.
+    tabla->setTabKeyNavigation(false);
     return tabla;
 }
 
@@ -53,6 +61,19 @@ void Ajustar(QTableWidget* tabla) {
     alto += tabla->horizontalHeader()->sizeHint().height();
     for (int f = 0; f < tabla->rowCount(); ++f) alto += tabla->rowHeight(f);
     tabla->setFixedSize(ancho, alto);
+}
+
+// A square of the seat's colour beside its name, as on the chart.
+QIcon Muestra(int asiento) {
+    QIcon icono;
+    for (int escala : {1, 2}) {
+        QPixmap muestra(10 * escala, 10 * escala);
+        muestra.setDevicePixelRatio(escala);
+        muestra.fill(ColorDeAsiento(asiento));
+        // The same on a selected row: the style would tint it.
+        for (QIcon::Mode modo : {QIcon::Normal, QIcon::Selected}) icono.addPixmap(muestra, modo);
+    }
+    return icono;
 }
 
 QString Dados(const quintara::ValoresDados& dados) {
@@ -81,6 +102,25 @@ TfAnalisis::TfAnalisis()
         this, "Costosas", "Decisiones más costosas",
         {U("Jugador"), U("Turno"), U("Dados"), U("Hizo"), U("Lo mejor"), U("Puntos"), U("Chance")});
     Titulo->setBuddy(Costosas);
+    Costosas->setItemDelegateForColumn(2, new DelegadoDados(caras_, Costosas));
+    Costosas->setSelectionMode(QAbstractItemView::SingleSelection);
+    Costosas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TituloGrafico = Crear<QLabel>(
+        this,
+        {.nombre = "TituloGrafico", .lugar = {}, .texto = nullptr, .letra = {nullptr, 12, true}});
+    TituloGrafico->setText(TextoGrafico());
+    Grafico = new GraficoChance(this);
+    Grafico->setObjectName(QStringLiteral("Grafico"));
+    Grafico->setFixedSize(Grafico->sizeHint());
+    TituloGrafico->setBuddy(Grafico);
+    Detalle = new DetalleDecision(caras_, this);
+    Detalle->setFixedWidth(Grafico->width());
+    plataforma::Conectar(Grafico, &GraficoChance::DecisionElegida, this,
+                         [this](int decision) { Elegida(decision); });
+    Costosas->installEventFilter(this);
+    // The row the arrows or a click reach is the one chosen.
+    plataforma::Conectar(Costosas, &QTableWidget::currentCellChanged, this,
+                         [this](int fila, int, int, int) { Elegida(DecisionDeFila(fila)); });
     BotonCerrar = Crear<QPushButton>(this, {.nombre = "BotonCerrar",
                                             .lugar = {},
                                             .texto = "&Cerrar",
@@ -89,19 +129,64 @@ TfAnalisis::TfAnalisis()
     BotonCerrar->setFocusPolicy(Qt::StrongFocus);
     plataforma::Conectar(BotonCerrar, &QPushButton::clicked, this, [this] { close(); });
 
-    auto* columna = new QVBoxLayout(this);
-    columna->setSizeConstraint(QLayout::SetFixedSize);
-    columna->addWidget(Explicacion);
-    columna->addWidget(Resumen);
-    columna->addSpacing(6);
-    columna->addWidget(Titulo);
-    columna->addWidget(Costosas);
-    columna->addWidget(BotonCerrar, 0, Qt::AlignRight);
+    auto* ventana = new QVBoxLayout(this);
+    ventana->setSizeConstraint(QLayout::SetFixedSize);
+    auto* lados = new QHBoxLayout;
+    lados->setSpacing(16);
+    auto* tablas = new QVBoxLayout;
+    tablas->addWidget(Explicacion);
+    tablas->addWidget(Resumen);
+    tablas->addSpacing(6);
+    tablas->addWidget(Titulo);
+    tablas->addWidget(Costosas);
+    tablas->addStretch(1);
+    auto* grafico = new QVBoxLayout;
+    grafico->addWidget(TituloGrafico);
+    grafico->addWidget(Grafico);
+    grafico->addSpacing(4);
+    grafico->addWidget(Detalle);
+    grafico->addStretch(1);
+    lados->addLayout(tablas);
+    lados->addLayout(grafico);
+    ventana->addLayout(lados);
+    ventana->addWidget(BotonCerrar, 0, Qt::AlignRight);
 }
 
-void TfAnalisis::Mostrar(const quintara::Analisis& analisis,
-                         const std::array<std::string, quintara::kAsientos>& nombres) {
+// The keys come to the table on its first row, which is chosen at once; Qt
+// puts them there only the first time the table takes the focus.
+bool TfAnalisis::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == Costosas && evento->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::MouseFocusReason &&
+        Costosas->currentRow() < 0 && Costosas->rowCount() > 0)
+        Costosas->setCurrentCell(0, 0);
+    return Formulario::eventFilter(objeto, evento);
+}
+
+int TfAnalisis::DecisionDeFila(int fila) const {
+    return fila >= 0 && fila < int(decisionDeFila_.size()) ? decisionDeFila_[std::size_t(fila)]
+                                                           : -1;
+}
+
+void TfAnalisis::Elegida(int decision) {
+    const auto& decisiones = Grafico->Decisiones();
+    if (decision < 0 || decision >= int(decisiones.size())) return;
+    Grafico->Elegir(decision);
+    const quintara::DecisionPesada& d = decisiones[std::size_t(decision)];
+    Detalle->Mostrar(&d, nombres_.value(d.tomada.antes.marcador.asiento - 1), conChance_);
+    for (int fila = 0; fila < Costosas->rowCount(); ++fila)
+        if (DecisionDeFila(fila) == decision && Costosas->currentRow() != fila)
+            Costosas->setCurrentCell(fila, 0);
+}
+
+void TfAnalisis::Mostrar(const quintara::Analisis& analisis, const quintara::Juego& juego) {
     using plataforma::Decimal;
+    caras_.Cargar([&juego](int cara) { return juego.RutaDado(cara); });
+    nombres_.clear();
+    for (const std::string& nombre : juego.Estado.Jugadores)
+        nombres_ << QString::fromStdString(nombre);
+    conChance_ = analisis.conChance;
+    decisionDeFila_.clear();
+    int decision = 0;
     using plataforma::Porcentaje;
     const auto chance = [&](double parte) {
         return analisis.conChance ? Porcentaje(parte) : U("—");
@@ -109,9 +194,10 @@ void TfAnalisis::Mostrar(const quintara::Analisis& analisis,
     Resumen->setRowCount(static_cast<int>(analisis.asientos.size()));
     Costosas->setRowCount(0);
     for (const quintara::AnalisisAsiento& a : analisis.asientos) {
-        const QString nombre = QString::fromStdString(nombres.at(a.asiento - 1));
+        const QString nombre = nombres_.value(a.asiento - 1);
         const int fila = a.asiento - 1;
         Poner(Resumen, fila, 0, nombre);
+        Resumen->item(fila, 0)->setIcon(Muestra(a.asiento));
         Poner(Resumen, fila, 1, QString::number(a.decisiones), true);
         Poner(Resumen, fila, 2, Decimal(a.perdido.puntos), true);
         Poner(Resumen, fila, 3, chance(a.perdido.chance), true);
@@ -119,7 +205,9 @@ void TfAnalisis::Mostrar(const quintara::Analisis& analisis,
         if (a.costosas.empty()) {
             const int f = Costosas->rowCount();
             Costosas->insertRow(f);
+            decisionDeFila_.push_back(-1);
             Poner(Costosas, f, 0, nombre);
+            Costosas->item(f, 0)->setIcon(Muestra(a.asiento));
             Poner(Costosas, f, 1, U("ninguna decisión le costó"));
             Costosas->setSpan(f, 1, 1, Costosas->columnCount() - 1);
         }
@@ -127,9 +215,12 @@ void TfAnalisis::Mostrar(const quintara::Analisis& analisis,
             const quintara::PosicionTurno& p = d.tomada.antes;
             const int f = Costosas->rowCount();
             Costosas->insertRow(f);
+            decisionDeFila_.push_back(decision++);
             Poner(Costosas, f, 0, nombre);
+            Costosas->item(f, 0)->setIcon(Muestra(a.asiento));
             Poner(Costosas, f, 1, QString::number(d.tomada.ronda), true);
             Poner(Costosas, f, 2, Dados(p.dados));
+            Costosas->item(f, 2)->setData(kRolDados, DatosDeDados(p.dados));
             Poner(Costosas, f, 3,
                   QString::fromStdString(quintara::Describir(p, d.tomada.eleccion)));
             Poner(Costosas, f, 4, QString::fromStdString(quintara::Describir(p, d.mejor)));
@@ -140,6 +231,14 @@ void TfAnalisis::Mostrar(const quintara::Analisis& analisis,
     Ajustar(Resumen);
     Ajustar(Costosas);
     Explicacion->setFixedWidth(std::max(Resumen->width(), Costosas->width()));
+    Grafico->Mostrar(analisis, nombres_);
+    Detalle->Mostrar(nullptr, {}, conChance_);
+    // Without the seats' chances there is no line to draw.
+    TituloGrafico->setVisible(analisis.conChance);
+    Grafico->setVisible(analisis.conChance);
+    // Opened on the summary, as the first time, not on the row of the table
+    // left with the focus, which would choose that row's decision.
+    Resumen->setFocus();
     adjustSize();
     Centrar();
 }

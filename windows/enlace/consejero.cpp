@@ -64,7 +64,7 @@ void Consejero::Analizar() {
     if (!quintara::HayAnalisis(juego) || !Listo(Pendiente::Analisis)) return;
     TfAnalisis& ventana = Analisis();
     ventana.Mostrar(quintara::Analizar(juego.Decisiones(), quintara::CriterioDeLaComputadora(true)),
-                    juego.Estado.Jugadores);
+                    juego);
     plataforma::Habilitar(v_.fQuintara, false);
     ventana.show();
     ventana.raise();
