@@ -108,8 +108,10 @@ class TstAnalisis : public QObject {
     QString antes_;
 };
 
-// One game for all the cases: the analysis is opened and closed by each.
+// One game for all the cases: the analysis is opened and closed by each, at
+// once, the computer's tables built beforehand.
 void TstAnalisis::initTestCase() {
+    quintara::CriterioDeLaComputadora(true);
     mesa_ = std::make_unique<Mesa>();
     inicios_ = JugarPartida(m());
     QCOMPARE(int(inicios_.size()), 2 * quintara::kFilasAnotables);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "computadora/estrategia.h"
 #include "iconos_prueba.h"
 #include "letras_prueba.h"
 #include "mesa_ventanas.h"
@@ -150,6 +151,7 @@ void TstDensidad::IconosQueEsperanSonLosDeQt() {
 // The analysis's dice come from the 2x files, drawn into twice as many
 // pixels: those files' own colours show, not the 1x pictures'.
 void TstDensidad::ElAnalisisConLosDadosDobles() {
+    quintara::CriterioDeLaComputadora(true);  // so that the analysis opens at once
     Mesa m;
     std::vector<QColor> dobles{ColorCara(0)};
     for (int cara = 1; cara <= quintara::kCaras; ++cara) {
