@@ -17,9 +17,9 @@ import re
 import signal
 import sys
 
-from lector import Fallo, Juego, fallar
+from lector import Fallo, Juego, fallar, segundos
 
-LIMITE = 50  # seconds for the whole check
+LIMITE = round(segundos(50))  # seconds for the whole check
 BUSCADOS = ["Dado A", "Dado B", "Dado C", "Dado D", "Dado E", "Cubilete",
             "Planilla de puntajes"]
 DADOS = BUSCADOS[:5]

@@ -11,6 +11,15 @@ import subprocess
 import sys
 import time
 
+# Every limit here only stops a hang; on a slow machine QUINTARA_ESPERA
+# multiplies them all (tests/CMakeLists.txt).
+ESPERA = float(os.environ.get("QUINTARA_ESPERA") or 1)
+
+
+def segundos(limite):
+    """A limit of `limite` seconds on a quiet machine, times QUINTARA_ESPERA."""
+    return limite * ESPERA
+
 
 class Fallo(Exception):
     pass
@@ -36,7 +45,7 @@ class Juego:
         self.pyatspi, self.glib = pyatspi, GLib
         # An action that opens a message box is answered only once the box is
         # closed: wait for an answer no longer than a player would.
-        pyatspi.setTimeout(1000, 15000)
+        pyatspi.setTimeout(int(segundos(1) * 1000), int(segundos(15) * 1000))
         self.anuncios = []  # what the notifications said, in order
         self._mostrados = []  # [object shown, questions tried] not yet asked about
         self.enfocado = None  # the last object that told it took the focus
@@ -93,6 +102,7 @@ class Juego:
         self._leer_mostrados()
 
     def esperar(self, condicion, que, limite=10):
+        limite = segundos(limite)
         fin = time.monotonic() + limite
         while time.monotonic() < fin:
             if self.proceso.poll() is not None:
@@ -105,7 +115,7 @@ class Juego:
             if valor:
                 return valor
             time.sleep(0.02)
-        fallar("waited %d s for %s" % (limite, que), self.arbol() if que else None)
+        fallar("waited %g s for %s" % (limite, que), self.arbol() if que else None)
 
     # The tree.
     def ventanas(self):
