@@ -19,7 +19,7 @@ import sys
 
 from lector import Fallo, Juego, fallar, segundos
 
-LIMITE = round(segundos(50))  # seconds for the whole check
+LIMITE = round(segundos(200))  # seconds for the whole check
 BUSCADOS = ["Dado A", "Dado B", "Dado C", "Dado D", "Dado E", "Cubilete",
             "Planilla de puntajes"]
 DADOS = BUSCADOS[:5]

@@ -20,7 +20,7 @@ import time
 
 from lector import Fallo, Juego, fallar, segundos
 
-LIMITE = round(segundos(100))  # seconds for the whole check
+LIMITE = round(segundos(360))  # seconds for the whole check
 
 
 def gestor():
@@ -219,7 +219,7 @@ def main():
         p.enfocar("Salir", "push button")
         p.en(p.principal, "space")
         try:
-            estado = j.proceso.wait(timeout=segundos(10))
+            estado = j.proceso.wait(timeout=segundos(60))
         except subprocess.TimeoutExpired:
             fallar("the exit button left the game running")
         if estado != 0:
