@@ -120,7 +120,10 @@ def turno(j, principal, primero, leidos):
             fallar("'%s' chosen by its action reads '%s', the points box %s" %
                    (otra.name, otra.description, j.texto(puntaje)))
         elegida = otra
-    jugador = j.texto(j.buscar(principal, "Jugador Actual", "text"))
+    # The tree a screen reader is sent can lag behind the game on a loaded
+    # machine: the box is waited for, as a reader would.
+    jugador = j.texto(j.esperar(lambda: j.buscar(principal, "Jugador Actual", "text"),
+                                "the current player's box"))
     fila, puntos = elegida.name.strip(), j.texto(puntaje)
     j.hacer(j.buscar(opciones, "Seguir", "push button"))
     j.esperar(lambda: j.ventana("Que desea Hacer?", "dialog") is None, "the dialog gone")
