@@ -157,8 +157,25 @@ Fallo TstPantallaMenu::Abrir(Mesa& m, Apertura& a) {
     if (!menu) return QStringLiteral("the help menu is not a MenuDibujado");
     const QRect lugar = Lugar(m);
     a = {};
-    a.fondo = captura_.Tomar(lugar);
+    // The table as it paints itself there has reached the screen (after the
+    // window manager framed it, or a menu closed over it).
+    const QImage mesa = m.p()
+                            .grab(QRect(m.p().mapFromGlobal(lugar.topLeft()), lugar.size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const bool pintada = Esperar(
+        [&] {
+            Sincronizar();
+            a.fondo = captura_.Tomar(lugar);
+            return a.fondo.isNull() || a.fondo == mesa;
+        },
+        3000);
     if (a.fondo.isNull()) return QStringLiteral("the screen under the menu could not be read");
+    if (!pintada)
+        return QStringLiteral(
+                   "the table under the menu did not reach the screen within 3 s (times "
+                   "QUINTARA_ESPERA): it paints %1, the screen shows %2")
+            .arg(Guardar(mesa, "mesa.png"), Guardar(a.fondo, "fondo.png"));
     const QMetaObject::Connection cuadro =
         connect(menu, &plataforma::MenuDibujado::Cuadro, this, [&, menu, lugar] {
             Sincronizar();
@@ -313,7 +330,6 @@ void TstPantallaMenu::AbiertoDeNuevoNoMuestraResalte() {
     QVERIFY2(Esperar([&] { return !menu->isVisible(); }, 3000),
              "the menus did not close within 3 s (times QUINTARA_ESPERA) of a leaf chosen");
     QCOMPARE(m.buzon.avisos.size(), 1);
-    QTest::qWait(200);
     // Opened again: as the first time, every frame of its roll too.
     SIN_FALLO(Abrir(m, a));
     const QImage otraVez = a.filmados.back().imagen;
