@@ -26,8 +26,9 @@ while (($#)); do
 done
 (($#)) || { echo "usage: $0 [-s \"Xvfb options\"] [--] COMMAND [ARGS...]" >&2; exit 2; }
 
-# Seconds the server may take to start on a loaded machine.
-espera=${PANTALLA_ESPERA:-30}
+# Seconds the server may take to start on a loaded machine; times the tests'
+# factor for a slow machine (tests/CMakeLists.txt).
+espera=$(awk -v s="${PANTALLA_ESPERA:-30}" -v f="${QUINTARA_ESPERA:-1}" 'BEGIN { printf "%d", s * f + 0.5 }')
 tmp=$(mktemp -d -t pantalla-virtual.XXXXXX)
 xvfb=
 parar() {

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds the project a second time with AddressSanitizer and UBSan and runs its
-# tests there. Any finding fails the run. The pictures come from the main
+# tests there. Any finding fails the run. Optimised a little (-O1, as the
+# sanitizers' own documentation advises), with assertions and debugging
+# information kept (a Debug build type): its tests then take a fraction of
+# their time unoptimised, and a fault of each kind planted in a small program
+# must still be reported (tests/sanitizadores/). The pictures come from the main
 # build folder when there is one, brought up to date first: the artwork
 # generator is a build tool that no sanitizer looks into, so it is neither
 # compiled nor run a second time.
@@ -11,7 +15,7 @@ dir=${1:-$raiz/build-san}
 arte=${2:-$raiz/build}
 # shellcheck source=tools/fases.sh
 source "$raiz/tools/fases.sh"
-banderas="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+banderas="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 de_arte=(-DQUINTARA_ARTE_DE=)
 if grep -qsx "CMAKE_HOME_DIRECTORY:INTERNAL=$raiz" "$arte/CMakeCache.txt"; then

@@ -80,7 +80,8 @@ sed 's/^/lintian: /' "$tmp/lintian"
 # whatever the caller's environment asks for (offscreen shows no window).
 # Fails with the game's own output when no window comes.
 arrancar() {
-  local lanzador=$1 datos=$2 version=$3 clase=$4 pid dir ventana wm_class espera=60
+  local lanzador=$1 datos=$2 version=$3 clase=$4 pid dir ventana wm_class espera
+  espera=$(awk -v f="${QUINTARA_ESPERA:-1}" 'BEGIN { printf "%d", 60 * f + 0.5 }')
   QT_QPA_PLATFORM=xcb "$lanzador" >juego.log 2>&1 &
   pid=$!
   ventana=$(timeout "$espera" xdotool search --sync --onlyvisible --name "^Quintara ${version//./\\.}\$" | head -1)

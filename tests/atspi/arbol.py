@@ -22,9 +22,9 @@ import re
 import signal
 import sys
 
-from lector import Fallo, Juego, fallar
+from lector import Fallo, Juego, fallar, segundos
 
-LIMITE = 50  # seconds for the whole check
+LIMITE = round(segundos(200))  # seconds for the whole check
 BUSCADOS = ["Dado A", "Dado B", "Dado C", "Dado D", "Dado E", "Cubilete",
             "Planilla de puntajes"]
 DADOS = BUSCADOS[:5]
@@ -167,7 +167,10 @@ def turno(j, principal, primero, leidos, nombre):
             fallar("'%s' chosen by its action reads '%s', the points box %s" %
                    (otra.name, otra.description, j.texto(puntaje)))
         elegida = otra
-    jugador = j.texto(j.buscar(principal, "Jugador Actual", "text"))
+    # The tree a screen reader is sent can lag behind the game on a loaded
+    # machine: the box is waited for, as a reader would.
+    jugador = j.texto(j.esperar(lambda: j.buscar(principal, "Jugador Actual", "text"),
+                                "the current player's box"))
     fila, puntos = elegida.name.strip(), j.texto(puntaje)
     j.hacer(j.buscar(opciones, "Seguir", "push button"))
     j.esperar(lambda: j.ventana("Que desea Hacer?", "dialog") is None, "the dialog gone")

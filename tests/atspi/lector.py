@@ -11,6 +11,15 @@ import subprocess
 import sys
 import time
 
+# Every limit here only stops a hang; on a slow machine QUINTARA_ESPERA
+# multiplies them all (tests/CMakeLists.txt).
+ESPERA = float(os.environ.get("QUINTARA_ESPERA") or 1)
+
+
+def segundos(limite):
+    """A limit of `limite` seconds on a quiet machine, times QUINTARA_ESPERA."""
+    return limite * ESPERA
+
 
 class Fallo(Exception):
     pass
@@ -37,7 +46,7 @@ class Juego:
         # Every answer comes at once, an action's too (its message box comes
         # after it): the time limit only keeps a game that no longer answers
         # from hanging the check, with room for a loaded machine.
-        pyatspi.setTimeout(10000, 15000)
+        pyatspi.setTimeout(int(segundos(10) * 1000), int(segundos(15) * 1000))
         self.anuncios = []  # what the notifications said, in order
         self.ventanas_oidas = []  # (window:activate or deactivate, its source, its title)
         self.respuestas = []  # (what was pressed, seconds to its answer)
@@ -125,6 +134,7 @@ class Juego:
         self._leer_mostrados()
 
     def esperar(self, condicion, que, limite=10):
+        limite = segundos(limite)
         fin = time.monotonic() + limite
         while time.monotonic() < fin:
             if self.proceso.poll() is not None:
@@ -137,7 +147,7 @@ class Juego:
             if valor:
                 return valor
             time.sleep(0.02)
-        fallar("waited %d s for %s" % (limite, que), self.arbol() if que else None)
+        fallar("waited %g s for %s" % (limite, que), self.arbol() if que else None)
 
     # The tree.
     def ventanas(self):

@@ -18,9 +18,9 @@ import subprocess
 import sys
 import time
 
-from lector import Fallo, Juego, fallar
+from lector import Fallo, Juego, fallar, segundos
 
-LIMITE = 100  # seconds for the whole check
+LIMITE = round(segundos(360))  # seconds for the whole check
 
 
 def gestor():
@@ -28,7 +28,7 @@ def gestor():
     window that shows and back to the table when a box closes."""
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
-    fin = time.monotonic() + 20
+    fin = time.monotonic() + segundos(20)
     while time.monotonic() < fin and wm.poll() is None:
         raiz = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                               capture_output=True, text=True).stdout
@@ -230,7 +230,7 @@ def main():
         p.enfocar("Salir", "push button")
         p.en(p.principal, "space")
         try:
-            estado = j.proceso.wait(timeout=10)
+            estado = j.proceso.wait(timeout=segundos(60))
         except subprocess.TimeoutExpired:
             fallar("the exit button left the game running")
         if estado != 0:

@@ -380,8 +380,7 @@ void Recorrido::VolverYSalir() {
         popup->close();  // a sub-menu and its menu
     // The computer's scoring dialog leaves by the computer's own hand.
     app.turno().FijarPausa(std::chrono::milliseconds(0));
-    if (quintara::JuegaLaComputadora(app.juego()))
-        QTRY_VERIFY_WITH_TIMEOUT(!app.fOpciones().isVisible(), 5000);
+    if (quintara::JuegaLaComputadora(app.juego())) QTRY_VERIFY(!app.fOpciones().isVisible());
     if (app.fOpciones().isVisible()) m_.Click(app.fOpciones().BitBtn2);
     if (app.fGanador().isVisible()) m_.Click(app.fGanador().Image2);
     if (app.fAbout().isVisible()) m_.Click(app.fAbout().Image2);

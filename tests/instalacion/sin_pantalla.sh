@@ -14,6 +14,10 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 fallos=0
+# A program that shows its windows runs until this many seconds have passed;
+# one that cannot must have said so and ended well before (times the tests'
+# factor for a slow machine, tests/CMakeLists.txt).
+plazo=$(awk -v f="${QUINTARA_ESPERA:-1}" 'BEGIN { printf "%d", 4 * f + 0.5 }')
 
 # One case: the platform asked for and the display (environment and
 # argument), the exit status expected, and whether the line is expected.
@@ -21,7 +25,7 @@ caso() {
   local nombre=$1 entorno=$2 argumentos=$3 estado=$4 aviso=$5 obtenido
   # shellcheck disable=SC2086
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY $entorno \
-    timeout 4 "$programa" $argumentos >salida 2>errores
+    timeout "$plazo" "$programa" $argumentos >salida 2>errores
   obtenido=$?
   local mal=
   [[ $obtenido == "$estado" ]] || mal+=" exit status $obtenido, expected $estado;"

@@ -307,9 +307,10 @@ TEST(EstrategiaGanadora, TheComputerSeatsPlayToWinOnceTheirTablesAreBuilt) {
     const Calentamiento calentamiento;
     SesentaDetras sesenta;
     const PosicionTurno p = PosicionDe(sesenta.mesa.juego);
-    const auto hasta = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (EstrategiaComputadora().Decidir(p).fila != 6 && std::chrono::steady_clock::now() < hasta)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EstrategiaComputadora().Decidir(p);
+    // However long the build takes on this machine: its own wait, not a clock.
+    ASSERT_TRUE(CriterioDeLaComputadora(/*esperar=*/true).ConChance())
+        << "the tables to play to win were not built";
     EXPECT_EQ(EstrategiaComputadora().Decidir(p).fila, 6);
 }
 

@@ -108,11 +108,13 @@ void CapturaX::ApartarPuntero() {
     std::free(xcb_get_input_focus_reply(conexion_, xcb_get_input_focus(conexion_), nullptr));
 }
 
-std::vector<CapturaX::Cuadro> CapturaX::Filmar(const QRect& rect, const std::atomic<bool>& seguir) {
+std::vector<CapturaX::Cuadro> CapturaX::Filmar(const QRect& rect, const std::atomic<bool>& seguir,
+                                               std::atomic<int>& leidas) {
     std::vector<Cuadro> cuadros;
     while (seguir) {
         QImage imagen = Tomar(rect);
         if (imagen.isNull()) break;
+        ++leidas;
         if (cuadros.empty() || imagen != cuadros.back().imagen)
             cuadros.push_back({std::chrono::steady_clock::now(), std::move(imagen)});
     }

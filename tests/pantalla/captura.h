@@ -35,8 +35,10 @@ class CapturaX {
         QImage imagen;
     };
     // Reads `rect` again and again until `seguir` goes false, keeping each
-    // picture that differs from the one before: from its own thread.
-    std::vector<Cuadro> Filmar(const QRect& rect, const std::atomic<bool>& seguir);
+    // picture that differs from the one before, and counting every picture
+    // read in `leidas`: from its own thread.
+    std::vector<Cuadro> Filmar(const QRect& rect, const std::atomic<bool>& seguir,
+                               std::atomic<int>& leidas);
 
   private:
     xcb_connection_t* conexion_ = nullptr;

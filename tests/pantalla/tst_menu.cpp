@@ -58,17 +58,11 @@ QString Guardar(const QImage& imagen, const QString& nombre) {
     return ruta;
 }
 
-// Until `hecho` holds, for at most `limite` ms of the event loop; false when
-// it never did.
+// Until `hecho` holds, for at most the guard's limit of `limite` ms of the
+// event loop (espera::Limite); false when it never did.
 template <class Condicion>
 bool Esperar(Condicion hecho, int limite) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!hecho()) {
-        if (reloj.elapsed() > limite) return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(hecho, espera::Limite(limite));
 }
 
 // Everything the game has asked of the X server has been done by it: what a
@@ -77,6 +71,16 @@ void Sincronizar() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (c) std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// The window manager has framed the table: where its frame puts the menu is
+// known, and what the game has drawn has reached the server.
+Fallo Enmarcada(Mesa& m) {
+    if (!Esperar([&] { return m.p().frameGeometry() != m.p().geometry(); }, 5000))
+        return QStringLiteral(
+            "the window manager did not frame the table within 5 s (times QUINTARA_ESPERA)");
+    Sincronizar();
+    return {};
 }
 
 // One opening of the help menu, as the screen showed it.
@@ -125,12 +129,14 @@ void TstPantallaMenu::initTestCase() {
     QString gestor;
     const bool hay =
         Esperar([&] { return !(gestor = captura_.GestorDeVentanas()).isEmpty(); }, 10000);
-    QVERIFY2(hay,
-             "no window manager announced itself on the display within 10 s "
-             "(_NET_SUPPORTING_WM_CHECK)");
+    QVERIFY2(
+        hay,
+        "no window manager announced itself on the display within 10 s (times QUINTARA_ESPERA) "
+        "(_NET_SUPPORTING_WM_CHECK)");
     qInfo().noquote() << "window manager:" << gestor;
-    QVERIFY2(captura_.GestorListo(std::chrono::seconds(30)),
-             "the window manager did not frame a window of the test's own within 30 s");
+    QVERIFY2(captura_.GestorListo(std::chrono::milliseconds(espera::Limite(30000))),
+             "the window manager did not frame a window of the test's own within 30 s (times "
+             "QUINTARA_ESPERA)");
     captura_.ApartarPuntero();
 }
 
@@ -151,8 +157,25 @@ Fallo TstPantallaMenu::Abrir(Mesa& m, Apertura& a) {
     if (!menu) return QStringLiteral("the help menu is not a MenuDibujado");
     const QRect lugar = Lugar(m);
     a = {};
-    a.fondo = captura_.Tomar(lugar);
+    // The table as it paints itself there has reached the screen (after the
+    // window manager framed it, or a menu closed over it).
+    const QImage mesa = m.p()
+                            .grab(QRect(m.p().mapFromGlobal(lugar.topLeft()), lugar.size()))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    const bool pintada = Esperar(
+        [&] {
+            Sincronizar();
+            a.fondo = captura_.Tomar(lugar);
+            return a.fondo.isNull() || a.fondo == mesa;
+        },
+        3000);
     if (a.fondo.isNull()) return QStringLiteral("the screen under the menu could not be read");
+    if (!pintada)
+        return QStringLiteral(
+                   "the table under the menu did not reach the screen within 3 s (times "
+                   "QUINTARA_ESPERA): it paints %1, the screen shows %2")
+            .arg(Guardar(mesa, "mesa.png"), Guardar(a.fondo, "fondo.png"));
     const QMetaObject::Connection cuadro =
         connect(menu, &plataforma::MenuDibujado::Cuadro, this, [&, menu, lugar] {
             Sincronizar();
@@ -163,23 +186,35 @@ Fallo TstPantallaMenu::Abrir(Mesa& m, Apertura& a) {
     // Filming from before the press, so that a thread slow to start misses
     // nothing.
     std::atomic<bool> seguir{true}, filmando{false};
+    std::atomic<int> leidas{0};
     std::thread filmador([&] {
         CapturaX propia;
         filmando = true;
-        a.filmados = propia.Filmar(lugar, seguir);
+        a.filmados = propia.Filmar(lugar, seguir, leidas);
     });
     const bool listo = Esperar([&] { return filmando.load(); }, 5000);
     a.pulsada = Reloj::now();
     if (listo) QTest::mousePress(m.p().BitBtn2, Qt::LeftButton, {}, kPulsacion);
-    // Rolled open, and a while for the last frame to reach the screen.
+    // Rolled open, and the last frame read by the filming thread: the server
+    // has drawn it once the game's requests are done, and the second picture
+    // the thread reads from then on was asked for after that.
     const bool abierto =
         listo && Esperar([&] { return menu->isVisible() && menu->mask().isEmpty(); }, 3000);
-    QTest::qWait(300);
+    Sincronizar();
+    const int antes = leidas;
+    const bool leido = abierto && Esperar([&] { return leidas >= antes + 2; }, 5000);
     seguir = false;
     filmador.join();
     disconnect(cuadro);
-    if (!listo) return QStringLiteral("the filming thread did not start within 5 s");
-    if (!abierto) return QStringLiteral("the menu did not roll open within 3 s");
+    if (!listo)
+        return QStringLiteral(
+            "the filming thread did not start within 5 s (times QUINTARA_ESPERA)");
+    if (!abierto)
+        return QStringLiteral("the menu did not roll open within 3 s (times QUINTARA_ESPERA)");
+    if (!leido)
+        return QStringLiteral(
+            "the filming thread read no picture of the open menu within 5 s (times "
+            "QUINTARA_ESPERA)");
     if (menu->geometry() != lugar)
         return QStringLiteral("the menu opened at %1,%2 %3, not where expected, %4,%5 %6")
             .arg(menu->x())
@@ -215,7 +250,7 @@ Fallo TstPantallaMenu::CadaCuadroLlega(Mesa& m, const Apertura& a, const QImage&
 // one pixel of it and then, 140 ms later, all of it at once.
 void TstPantallaMenu::SeVeDesenrollarseDesdeSuEsquina() {
     Mesa m;
-    QTest::qWait(300);  // the window manager's frame drawn
+    SIN_FALLO(Enmarcada(m));
     auto* menu = qobject_cast<plataforma::MenuDibujado*>(m.p().PopupMenu1);
     QVERIFY(menu);
     Apertura a;
@@ -269,7 +304,7 @@ void TstPantallaMenu::SeVeDesenrollarseDesdeSuEsquina() {
 // highlighted with the pointer nowhere near it.
 void TstPantallaMenu::AbiertoDeNuevoNoMuestraResalte() {
     Mesa m;
-    QTest::qWait(300);
+    SIN_FALLO(Enmarcada(m));
     QMenu* menu = m.p().PopupMenu1;
     Apertura a;
     SIN_FALLO(Abrir(m, a));
@@ -280,9 +315,10 @@ void TstPantallaMenu::AbiertoDeNuevoNoMuestraResalte() {
     QVERIFY(grupo && grupo->menu());
     QTest::mouseMove(menu, menu->actionGeometry(grupo).center());
     QVERIFY2(Esperar([&] { return grupo->menu()->isVisible(); }, 3000),
-             "the first group's sub-menu did not open within 3 s of the pointer on it");
+             "the first group's sub-menu did not open within 3 s (times QUINTARA_ESPERA) of the "
+             "pointer on it");
     QVERIFY2(Esperar([&] { return grupo->menu()->mask().isEmpty(); }, 3000),
-             "the sub-menu did not roll open within 3 s");
+             "the sub-menu did not roll open within 3 s (times QUINTARA_ESPERA)");
     Sincronizar();
     const QImage resaltado = captura_.Tomar(menu->geometry());
     QVERIFY2(resaltado != limpio, "the highlight of the group under the pointer never showed");
@@ -292,9 +328,8 @@ void TstPantallaMenu::AbiertoDeNuevoNoMuestraResalte() {
     QTest::mouseMove(sub, sub->actionGeometry(hoja).center());
     QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(hoja).center());
     QVERIFY2(Esperar([&] { return !menu->isVisible(); }, 3000),
-             "the menus did not close within 3 s of a leaf chosen");
+             "the menus did not close within 3 s (times QUINTARA_ESPERA) of a leaf chosen");
     QCOMPARE(m.buzon.avisos.size(), 1);
-    QTest::qWait(200);
     // Opened again: as the first time, every frame of its roll too.
     SIN_FALLO(Abrir(m, a));
     const QImage otraVez = a.filmados.back().imagen;

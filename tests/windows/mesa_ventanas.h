@@ -15,6 +15,7 @@
 
 #include "azar_guionado.h"
 #include "enlace/aplicacion.h"
+#include "esperas.h"
 #include "plataforma/controles/mensajes.h"
 
 // Records every message box instead of showing it, while it lives.

@@ -214,7 +214,7 @@ void TstAccesible::UnaVentanaRetenidaNoAtiendeANadie() {
         QVERIFY2(!acciones || acciones->actionNames().isEmpty(), qPrintable(c->objectName()));
     }
     intento(m);
-    QTest::qWait(150);  // past any click Qt would deliver later
+    SIN_FALLO(espera::PasaElClickDiferido());
     QCOMPARE(m.juego().Estado.TirosRestantes, 2);
     QCOMPARE(m.CaraMostrada(0), 0);
     QCOMPARE(m.CaraMostrada(1), 2);

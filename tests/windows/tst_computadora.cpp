@@ -203,7 +203,8 @@ void TstComputadora::UnaPersonaContraTresHastaElGanador() {
         t.m.Click(t.o().Opcion(abierta));
         t.m.Click(t.o().BitBtn1);
         // Three computer turns, on the timer, with no one touching anything.
-        QTRY_VERIFY_WITH_TIMEOUT(t.Actual() == "Ana" || t.m.app->fGanador().isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(t.Actual() == "Ana" || t.m.app->fGanador().isVisible(),
+                                 espera::Limite(10000));
     }
     QVERIFY2(t.m.buzon.errores.isEmpty(), qPrintable(t.m.buzon.errores.join('\n')));
     // Every score of the computer went through the dialog, its row checked and
@@ -236,7 +237,7 @@ void TstComputadora::UnaPersonaContraTresHastaElGanador() {
     t.Tirar({1, 2, 3, 4, 6});
     t.m.Click(t.m.p().BitBtn6);
     t.m.Click(t.o().BitBtn1);
-    QTRY_COMPARE_WITH_TIMEOUT(t.Actual(), std::string("Ana"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(t.Actual(), std::string("Ana"), espera::Limite(10000));
     QCOMPARE(QString::fromStdString(t.m.juego().Tabla.Celda(4, 0)), QStringLiteral("Compu 3"));
 }
 
@@ -326,7 +327,8 @@ void TstComputadora::DetenerSinPasosTardios_data() {
 void TstComputadora::DetenerSinPasosTardios() {
     QFETCH(std::function<void(MesaCompu&)>, detener);
     QFETCH(std::function<void(MesaCompu&)>, volver);
-    MesaCompu t(30ms);
+    constexpr auto pausa = 30ms;
+    MesaCompu t(pausa);
     t.Comenzar({"*", "Ana"});
     QVERIFY(t.turno().Pendiente());
     detener(t);
@@ -334,7 +336,8 @@ void TstComputadora::DetenerSinPasosTardios() {
     QVERIFY(!t.turno().DarPaso());
     const QString antes = t.Foto();
     const int pasos = t.turno().Pasos();
-    QTest::qWait(100);
+    // A step armed before the stop would have come by now.
+    SIN_FALLO(espera::PasaElIntervalo(pausa, "a step armed before the stop"));
     QCOMPARE(t.Foto(), antes);
     QCOMPARE(t.turno().Pasos(), pasos);
     volver(t);
@@ -357,7 +360,7 @@ void TstComputadora::EsperaAlMenuDeAyuda() {
     t.turno().FijarPausa(0ms);
     const QString antes = t.Foto();
     const int pasos = t.turno().Pasos();
-    QTest::qWait(50);
+    SIN_FALLO(espera::PasaElIntervalo(0ms, "a step under the menu"));
     QCOMPARE(t.Foto(), antes);
     QCOMPARE(t.turno().Pasos(), pasos);
     QVERIFY(t.turno().Pendiente());

@@ -64,16 +64,17 @@ class TstEscritorio : public QObject {
 void TstEscritorio::MenuDeAyudaSeDesenrolla() {
     Mesa m;
     QTest::mousePress(m.p().BitBtn2, Qt::LeftButton, {}, QPoint(10, 5));
-    QMenu* menu = m.p().PopupMenu1;
+    plataforma::MenuDibujado* menu = m.p().PopupMenu1;
     QCOMPARE(QApplication::activePopupWidget(), menu);
-    QList<QRect> vistos;
-    QElapsedTimer reloj;
-    reloj.start();
-    while (!menu->mask().isEmpty() && reloj.elapsed() < 2000) {
-        vistos << menu->mask().boundingRect();
-        QTest::qWait(5);
-    }
-    QVERIFY(menu->mask().isEmpty());  // all of it
+    // What it shows as it opens and after each frame but the last, however
+    // slowly the frames come.
+    QList<QRect> vistos{menu->mask().boundingRect()};
+    const QMetaObject::Connection cuadro =
+        connect(menu, &plataforma::MenuDibujado::Cuadro, this, [&vistos, menu] {
+            if (!menu->mask().isEmpty()) vistos << menu->mask().boundingRect();
+        });
+    QTRY_VERIFY(menu->mask().isEmpty());  // all of it
+    disconnect(cuadro);
     QVERIFY(menu->isVisible());
     QVERIFY(vistos.size() >= 2);
     QCOMPARE(vistos.first().topLeft(), QPoint(0, 0));

@@ -148,7 +148,7 @@ void TstOpciones::AtajoYClickAnotanUnaVez() {
     QTest::keyClick(f.windowHandle(), Qt::Key_S, Qt::AltModifier);
     QCOMPARE(m.juego().Opciones.JugadasAnotadas, 1);
     QVERIFY(!f.isVisible());
-    QTest::qWait(300);
+    SIN_FALLO(espera::PasaElClickDiferido());
     QCOMPARE(m.juego().Opciones.JugadasAnotadas, 1);
     QCOMPARE(m.juego().Estado.JugadorActual, std::string("Beto"));
     QCOMPARE(m.app->fQuintara().Tabla->model()->index(1, 2).data().toString(), QString());
