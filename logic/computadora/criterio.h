@@ -13,6 +13,12 @@ namespace quintara {
 class EstrategiaGanadora;
 class TablaOptima;
 
+// Two chances of winning this close are equal: the seats' model resolves
+// chances to about 1e-14 and carries 1e-12 per expected point to settle ties
+// within a turn, so closer than this only points tell choices apart (and
+// 1e-9 of a chance is nothing a player could ever see).
+inline constexpr double kEmpateChance = 1e-9;
+
 // Every choice a position offers, once each: after a throw, each open row to
 // score now and, with throws left, each hand of fewer than five dice to keep
 // while the others are thrown again (keeping none first); before the turn's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "computadora/manos.h"
 #include "computadora/turno.h"
@@ -34,9 +35,9 @@ void Tirar(Masas& masas) {
 }
 
 // What the turn that starts with these rows used writes, by following the
-// optimal decisions through every throw with its chance.
-std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const TablaOptima& optima,
-                                                         std::uint16_t usadas) {
+// decisions of `decidir` through every throw with its chance.
+template <class Decidir>
+std::vector<TablaDistribuciones::Resultado> LoQueEscribe(std::uint16_t usadas, Decidir decidir) {
     std::array<std::array<double, Hojas::kPuntosFila + 1>, kFilasAnotables + 1> escrito{};
     Masas masas{};
     masas[0][0] = 1;  // no dice kept before the first throw
@@ -48,7 +49,7 @@ std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const TablaOptima& opti
                 const double masa = masas[quintara][mano];
                 if (masa == 0) continue;
                 const PosicionTurno tras = TrasTirar(usadas, tiros, mano, quintara == 1);
-                const Decision decision = optima.Mejor(tras);
+                const Decision decision = decidir(tras);
                 if (decision.Anota())
                     escrito[decision.fila][PuntosSiAnota(tras, decision.fila)] += masa;
                 else
@@ -64,6 +65,59 @@ std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const TablaOptima& opti
     return resultados;
 }
 
+// The rest after each turn's outcomes, the sets with more rows used being in
+// `porConjunto` already.
+std::vector<double> Mezcla(std::uint16_t usadas,
+                           const std::vector<TablaDistribuciones::Resultado>& turno,
+                           const std::vector<std::vector<double>>& porConjunto) {
+    std::vector<double> distribucion;
+    for (const TablaDistribuciones::Resultado& r : turno) {
+        const auto& despues = porConjunto[ConFila(usadas, r.fila)];
+        const auto puntos = static_cast<std::size_t>(r.puntos);
+        distribucion.resize(std::max(distribucion.size(), puntos + despues.size()));
+        for (std::size_t k = 0; k < despues.size(); ++k)
+            distribucion[puntos + k] += r.probabilidad * despues[k];
+    }
+    return distribucion;
+}
+
+// The cautious play's rest for every set, by the same turn programme as the
+// optimal table's, its leaves -exp(-a x points) times the least expectation of
+// exp(-a x the rest) after the row.
+std::vector<std::vector<double>> RestosPrudentes(std::stop_token parar) {
+    constexpr double aversion = TablaDistribuciones::kAversion;
+    std::vector<std::vector<double>> porConjunto(kConjuntos);
+    std::vector<double> menor(kConjuntos, 1.0);  // E[exp(-a x the rest)], as small as it can be
+    porConjunto[kTodasUsadas] = {1.0};
+    for (int usadas = kConjuntos - 2; usadas >= 0; --usadas) {
+        if (parar.stop_requested()) return {};
+        const auto u = static_cast<std::uint16_t>(usadas);
+        const FichaTurno ficha(u);
+        Hojas hojas;
+        for (int fila : ficha.Abiertas())
+            for (int puntos : ficha.Puntos(fila))
+                hojas(fila, puntos) = -std::exp(-aversion * puntos) * menor[ConFila(u, fila)];
+        const ValoresTurno valores(ficha, hojas, kTirosPorTurno);
+        menor[u] = -valores.AlEmpezar();
+        const auto turno = LoQueEscribe(u, [&](const PosicionTurno& tras) {
+            return MejorJugada(tras, hojas, valores).decision;
+        });
+        porConjunto[u] = Mezcla(u, turno, porConjunto);
+    }
+    return porConjunto;
+}
+
+// Stores every set's distribution one after the other.
+void Juntar(const std::vector<std::vector<double>>& porConjunto, std::vector<double>& juntas,
+            std::vector<std::size_t>& inicio) {
+    inicio.assign(kConjuntos + 1, 0);
+    for (int usadas = 0; usadas < kConjuntos; ++usadas)
+        inicio[usadas + 1] = inicio[usadas] + porConjunto[usadas].size();
+    juntas.reserve(inicio.back());
+    for (const auto& distribucion : porConjunto)
+        juntas.insert(juntas.end(), distribucion.begin(), distribucion.end());
+}
+
 }  // namespace
 
 TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_token parar)
@@ -77,32 +131,25 @@ TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_to
     for (int usadas = kConjuntos - 2; usadas >= 0; --usadas) {
         if (parar.stop_requested()) return;
         const auto u = static_cast<std::uint16_t>(usadas);
-        turnos[u] = LoQueEscribe(optima, u);
-        std::vector<double>& distribucion = porConjunto[u];
-        for (const Resultado& r : turnos[u]) {
-            const auto& despues = porConjunto[ConFila(u, r.fila)];
-            const auto puntos = static_cast<std::size_t>(r.puntos);
-            distribucion.resize(std::max(distribucion.size(), puntos + despues.size()));
-            for (std::size_t k = 0; k < despues.size(); ++k)
-                distribucion[puntos + k] += r.probabilidad * despues[k];
-        }
+        turnos[u] = LoQueEscribe(u, [&](const PosicionTurno& tras) { return optima.Mejor(tras); });
+        porConjunto[u] = Mezcla(u, turnos[u], porConjunto);
     }
-    for (int usadas = 0; usadas < kConjuntos; ++usadas) {
-        inicio_[usadas + 1] = inicio_[usadas] + porConjunto[usadas].size();
+    Juntar(porConjunto, restante_, inicio_);
+    for (int usadas = 0; usadas < kConjuntos; ++usadas)
         turnoInicio_[usadas + 1] = turnoInicio_[usadas] + turnos[usadas].size();
-    }
-    restante_.reserve(inicio_.back());
     turnos_.reserve(turnoInicio_.back());
-    for (int usadas = 0; usadas < kConjuntos; ++usadas) {
-        restante_.insert(restante_.end(), porConjunto[usadas].begin(), porConjunto[usadas].end());
-        turnos_.insert(turnos_.end(), turnos[usadas].begin(), turnos[usadas].end());
-    }
+    for (const auto& turno : turnos) turnos_.insert(turnos_.end(), turno.begin(), turno.end());
+    const auto prudentes = RestosPrudentes(parar);
+    if (prudentes.empty()) return;
+    Juntar(prudentes, prudente_, inicioPrudente_);
     completa_ = true;
 }
 
 std::size_t TablaDistribuciones::Bytes() const {
-    return restante_.capacity() * sizeof(double) + turnos_.capacity() * sizeof(Resultado) +
-           (inicio_.capacity() + turnoInicio_.capacity()) * sizeof(std::size_t);
+    return (restante_.capacity() + prudente_.capacity()) * sizeof(double) +
+           turnos_.capacity() * sizeof(Resultado) +
+           (inicio_.capacity() + turnoInicio_.capacity() + inicioPrudente_.capacity()) *
+               sizeof(std::size_t);
 }
 
 }  // namespace quintara

@@ -11,8 +11,10 @@
 // - none or one: the chance of winning with those points, exactly: a last turn
 //   has one row, and any way of playing it for that row gives the same points;
 // - more: the chance of winning with the next turn played to win as well,
-//   against the other seats as they stand now, and the rest played for points.
-// Ties in the chance of winning go to the choice worth more points.
+//   against the other seats as they stand now, and the rest played the better
+//   of two fixed ways for this seat, for points or cautiously.
+// Ties in the chance of winning (kEmpateChance) go to the choice worth more
+// points by the optimal table, then to a fixed order (Elegir).
 #pragma once
 
 #include <memory>
@@ -27,6 +29,7 @@ namespace quintara {
 class FichaTurno;
 class Fichas;
 class Hojas;
+class ValoresTurno;
 
 class EstrategiaGanadora : public Estrategia {
   public:
@@ -58,6 +61,9 @@ class EstrategiaGanadora : public Estrategia {
     };
     std::shared_ptr<const Turno> Valorar(const PosicionTurno& posicion) const;
     Hojas HojasDelTurno(const FichaTurno& ficha, const std::vector<double>& ganar) const;
+    // The best choice after a throw, ties in chance settled by points.
+    Decision Elegir(const PosicionTurno& posicion, const Hojas& hojas,
+                    const ValoresTurno& valores) const;
 
     const TablaOptima& optima_;
     const TablaDistribuciones& distribuciones_;
