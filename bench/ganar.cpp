@@ -8,7 +8,7 @@
 // expected-total play writes its 0 there, and its own play from a sample of
 // those positions; the chance the hint shows against the seat's own play from
 // positions with 1 to 6 rows left.
-// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR]]
+// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION]]]
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -100,8 +100,8 @@ struct Calibracion {
 struct Resultado {
     int partidas = 0, ganadas = 0;
     std::array<Calibracion, 3> calibracion;  // by turns left, the last first
-    // At the start of its turn with 1..6 rows left, one each (from the second
-    // half of the games, where the seats alternate as in the first).
+    // At the start of its turn with 1..6 rows left, one each from six games
+    // past the half.
     std::array<std::optional<Marcador>, 6> posiciones;
     double Tasa() const { return static_cast<double>(ganadas) / partidas; }
     double Error() const { return std::sqrt(Tasa() * (1 - Tasa()) / partidas); }
@@ -131,7 +131,7 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
                 const int quedan = kFilasAnotables - std::popcount(p.filasUsadas);
                 if (p.marcador.asiento != asiento) return;
                 if (quedan <= 3) predicha[quedan - 1] = ganadora.ChanceDeGanar(p);
-                if (quedan <= 6 && partida >= partidas / 2 && !r.posiciones[quedan - 1])
+                if (quedan <= 6 && partida == partidas / 2 + quedan)
                     r.posiciones[quedan - 1] = p.marcador;
             });
         if (ganador == 0) {
@@ -141,6 +141,9 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
         r.partidas += 1;
         r.ganadas += ganador == asiento;
         for (int k = 0; k < 3; ++k) r.calibracion[k].Sumar(predicha[k], ganador == asiento);
+        if (r.partidas % 10000 == 0 && r.partidas < partidas)  // what a stopped run leaves
+            std::printf("    after %d games: won %.2f %% ± %.2f\n", r.partidas, 100 * r.Tasa(),
+                        100 * r.Error());
     }
     return r;
 }
@@ -222,6 +225,7 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 10000;
     std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
     const double cpuInicio = CpuMs();
     const auto inicio = Reloj::now();
@@ -235,8 +239,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 5; ++i) {
         const auto t0 = Reloj::now();
         const double cpu0 = CpuMs();
-        const quintara::TablaDistribuciones distribuciones(optima);
         const quintara::Fichas fichas;
+        const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
         cpu.push_back(CpuMs() - cpu0);
         muro.push_back(MsDesde(t0));
         bytes = distribuciones.Bytes() + fichas.Bytes();
@@ -252,8 +256,8 @@ int main(int argc, char* argv[]) {
         rssDespues - rssAntes);
     bien = bien && Mediana(cpu) < 1000 && mib < 64 && rssDespues - rssAntes < 64;
 
-    const quintara::TablaDistribuciones distribuciones(optima);
     const quintara::Fichas fichas;
+    const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
     const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
     Cronometrada cronometrada(ganadora);
     std::array<std::optional<Marcador>, 6> posiciones;
@@ -289,7 +293,7 @@ int main(int argc, char* argv[]) {
         }
     }
     if (!cronometrada.regalos.empty()) {
-        const int partidas = 400;
+        const int partidas = std::max(desdePosicion / 25, 1);
         const auto d = Regalos(cronometrada.regalos, ganadora, partidas);
         const bool regala = d.Media() > 3 * d.Error();
         std::printf(
@@ -300,7 +304,7 @@ int main(int argc, char* argv[]) {
         bien = bien && !regala;
     }
     std::printf("  the hint's chance against the seat's own play, from the start of its turn:\n");
-    bien = Consejos(posiciones, ganadora, 10000) && bien;
+    bien = Consejos(posiciones, ganadora, desdePosicion) && bien;
     const double p99 = Percentil(cronometrada.cpu, 99);
     std::printf(
         "  decision, %zu in the two-player games: CPU p50 %.3f, p99 %.3f, max %.3f ms (target"

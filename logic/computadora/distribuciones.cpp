@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "computadora/manos.h"
 #include "computadora/turno.h"
@@ -34,10 +35,20 @@ void Tirar(Masas& masas) {
         }
 }
 
+// Where one throw's chance goes: written as `puntos` in `fila`, or (fila 0) on
+// to the next throw keeping hand `guardar`, with the turn's code paying the
+// double or not.
+struct Paso {
+    int fila = 0;
+    int puntos = 0;
+    int guardar = 0;
+    bool pagaDoble = false;
+};
+
 // What the turn that starts with these rows used writes, by following the
-// decisions of `decidir` through every throw with its chance.
+// steps of `decidir(tiros, quintara, mano)` through every throw with its chance.
 template <class Decidir>
-std::vector<TablaDistribuciones::Resultado> LoQueEscribe(std::uint16_t usadas, Decidir decidir) {
+std::vector<TablaDistribuciones::Resultado> LoQueEscribe(Decidir decidir) {
     std::array<std::array<double, Hojas::kPuntosFila + 1>, kFilasAnotables + 1> escrito{};
     Masas masas{};
     masas[0][0] = 1;  // no dice kept before the first throw
@@ -48,12 +59,11 @@ std::vector<TablaDistribuciones::Resultado> LoQueEscribe(std::uint16_t usadas, D
             for (int mano = Manos::kMenosDeCinco; mano < Manos::kTotal; ++mano) {
                 const double masa = masas[quintara][mano];
                 if (masa == 0) continue;
-                const PosicionTurno tras = TrasTirar(usadas, tiros, mano, quintara == 1);
-                const Decision decision = decidir(tras);
-                if (decision.Anota())
-                    escrito[decision.fila][PuntosSiAnota(tras, decision.fila)] += masa;
+                const Paso paso = decidir(tiros, quintara, mano);
+                if (paso.fila != 0)
+                    escrito[paso.fila][paso.puntos] += masa;
                 else
-                    siguientes[PagaQuintaraDoble(tras)][Guardada(tras, decision)] += masa;
+                    siguientes[paso.pagaDoble][paso.guardar] += masa;
             }
         masas = siguientes;
     }
@@ -63,6 +73,41 @@ std::vector<TablaDistribuciones::Resultado> LoQueEscribe(std::uint16_t usadas, D
             if (escrito[fila][puntos] > 0)
                 resultados.push_back({fila, puntos, escrito[fila][puntos]});
     return resultados;
+}
+
+// The optimal table's own decisions.
+std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const TablaOptima& optima,
+                                                         std::uint16_t usadas) {
+    return LoQueEscribe([&](int tiros, int quintara, int mano) {
+        const PosicionTurno tras = TrasTirar(usadas, tiros, mano, quintara == 1);
+        const Decision decision = optima.Mejor(tras);
+        if (decision.Anota()) return Paso{decision.fila, PuntosSiAnota(tras, decision.fila)};
+        return Paso{0, 0, Guardada(tras, decision), PagaQuintaraDoble(tras)};
+    });
+}
+
+// The best play by `hojas`, as MejorJugada finds it, read off the turn's sheet.
+std::vector<TablaDistribuciones::Resultado> LoQueEscribe(const FichaTurno& ficha,
+                                                         const Hojas& hojas,
+                                                         const ValoresTurno& valores) {
+    const Manos& manos = Manos::Todas();
+    const std::vector<int>& abiertas = ficha.Abiertas();
+    return LoQueEscribe([&](int tiros, int quintara, int mano) {
+        const FichaTurno::Estado tras = ficha.Tras(tiros, quintara, mano);
+        Paso paso;
+        double mejor = 0;
+        for (std::size_t i = 0; i < abiertas.size(); ++i) {
+            const double valor = hojas(abiertas[i], tras.puntos[i]);
+            if (paso.fila == 0 || valor > mejor)
+                mejor = valor, paso.fila = abiertas[i], paso.puntos = tras.puntos[i];
+        }
+        if (tiros == 0) return paso;
+        for (int parte : manos[mano].partes) {
+            const double valor = valores.Esperanza(tiros - 1, tras.pagaDoble, parte);
+            if (valor > mejor) mejor = valor, paso = {0, 0, parte, tras.pagaDoble};
+        }
+        return paso;
+    });
 }
 
 // The rest after each turn's outcomes, the sets with more rows used being in
@@ -84,7 +129,7 @@ std::vector<double> Mezcla(std::uint16_t usadas,
 // The cautious play's rest for every set, by the same turn programme as the
 // optimal table's, its leaves -exp(-a x points) times the least expectation of
 // exp(-a x the rest) after the row.
-std::vector<std::vector<double>> RestosPrudentes(std::stop_token parar) {
+std::vector<std::vector<double>> RestosPrudentes(std::stop_token parar, const Fichas* fichas) {
     constexpr double aversion = TablaDistribuciones::kAversion;
     std::vector<std::vector<double>> porConjunto(kConjuntos);
     std::vector<double> menor(kConjuntos, 1.0);  // E[exp(-a x the rest)], as small as it can be
@@ -92,17 +137,16 @@ std::vector<std::vector<double>> RestosPrudentes(std::stop_token parar) {
     for (int usadas = kConjuntos - 2; usadas >= 0; --usadas) {
         if (parar.stop_requested()) return {};
         const auto u = static_cast<std::uint16_t>(usadas);
-        const FichaTurno ficha(u);
+        const std::optional<FichaTurno> propia =
+            fichas ? std::nullopt : std::optional<FichaTurno>(std::in_place, u);
+        const FichaTurno& ficha = fichas ? (*fichas)[u] : *propia;
         Hojas hojas;
         for (int fila : ficha.Abiertas())
             for (int puntos : ficha.Puntos(fila))
                 hojas(fila, puntos) = -std::exp(-aversion * puntos) * menor[ConFila(u, fila)];
         const ValoresTurno valores(ficha, hojas, kTirosPorTurno);
         menor[u] = -valores.AlEmpezar();
-        const auto turno = LoQueEscribe(u, [&](const PosicionTurno& tras) {
-            return MejorJugada(tras, hojas, valores).decision;
-        });
-        porConjunto[u] = Mezcla(u, turno, porConjunto);
+        porConjunto[u] = Mezcla(u, LoQueEscribe(ficha, hojas, valores), porConjunto);
     }
     return porConjunto;
 }
@@ -120,7 +164,8 @@ void Juntar(const std::vector<std::vector<double>>& porConjunto, std::vector<dou
 
 }  // namespace
 
-TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_token parar)
+TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_token parar,
+                                         const Fichas* fichas)
     : inicio_(kConjuntos + 1, 0), turnoInicio_(kConjuntos + 1, 0) {
     // Every set's distribution needs those of the sets it leads to, which have
     // more rows used; they are built first and stored from the last set back,
@@ -131,7 +176,7 @@ TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_to
     for (int usadas = kConjuntos - 2; usadas >= 0; --usadas) {
         if (parar.stop_requested()) return;
         const auto u = static_cast<std::uint16_t>(usadas);
-        turnos[u] = LoQueEscribe(u, [&](const PosicionTurno& tras) { return optima.Mejor(tras); });
+        turnos[u] = LoQueEscribe(optima, u);
         porConjunto[u] = Mezcla(u, turnos[u], porConjunto);
     }
     Juntar(porConjunto, restante_, inicio_);
@@ -139,7 +184,7 @@ TablaDistribuciones::TablaDistribuciones(const TablaOptima& optima, std::stop_to
         turnoInicio_[usadas + 1] = turnoInicio_[usadas] + turnos[usadas].size();
     turnos_.reserve(turnoInicio_.back());
     for (const auto& turno : turnos) turnos_.insert(turnos_.end(), turno.begin(), turno.end());
-    const auto prudentes = RestosPrudentes(parar);
+    const auto prudentes = RestosPrudentes(parar, fichas && fichas->Completas() ? fichas : nullptr);
     if (prudentes.empty()) return;
     Juntar(prudentes, prudente_, inicioPrudente_);
     completa_ = true;

@@ -20,11 +20,14 @@
 
 namespace quintara {
 
+class Fichas;
+
 class TablaDistribuciones {
   public:
-    // About 0.6 s on one core. A stop requested on `parar` ends the work early,
-    // leaving the table incomplete.
-    explicit TablaDistribuciones(const TablaOptima& optima, std::stop_token parar = {});
+    // About 0.4 s on one core, less with every set's FichaTurno at hand. A stop
+    // requested on `parar` ends the work early, leaving the table incomplete.
+    explicit TablaDistribuciones(const TablaOptima& optima, std::stop_token parar = {},
+                                 const Fichas* fichas = nullptr);
 
     bool Completa() const { return completa_; }
 

@@ -30,8 +30,8 @@ namespace {
 // Built once per test process (each test runs in a process of its own).
 struct Tablas {
     const TablaOptima& optima = TablaOptima::Compartida();
-    const TablaDistribuciones distribuciones{optima};
     const Fichas fichas;
+    const TablaDistribuciones distribuciones{optima, {}, &fichas};
     const EstrategiaGanadora ganadora{optima, distribuciones, fichas};
 
     static const Tablas& Unicas() {
