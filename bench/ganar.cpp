@@ -8,7 +8,9 @@
 // expected-total play writes its 0 there, and its own play from a sample of
 // those positions; the chance the hint shows against the seat's own play from
 // positions with 1 to 6 rows left.
-// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION]]]
+// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION
+//                              [FEWEST_PLAYERS]]]]
+// (FEWEST_PLAYERS 3 or 4 leaves the smaller games out, to run them beside.)
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -226,6 +228,7 @@ int main(int argc, char* argv[]) {
     const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
     const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const int menosJugadores = argc > 4 ? std::atoi(argv[4]) : 2;
     std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
     const double cpuInicio = CpuMs();
     const auto inicio = Reloj::now();
@@ -261,7 +264,7 @@ int main(int argc, char* argv[]) {
     const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
     Cronometrada cronometrada(ganadora);
     std::array<std::optional<Marcador>, 6> posiciones;
-    for (int jugadores = 2; jugadores <= 4; ++jugadores) {
+    for (int jugadores = menosJugadores; jugadores <= 4; ++jugadores) {
         const int partidas = jugadores == 2 ? partidasDeDos : partidasDeMas;
         const auto t0 = Reloj::now();
         cronometrada.medir = jugadores == 2;

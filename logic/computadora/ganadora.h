@@ -41,12 +41,15 @@ class EstrategiaGanadora : public Estrategia {
     // on the sheet (no Marcador), or with the game already decided.
     Decision Decidir(const PosicionTurno& posicion) const override;
 
-    // The chance that the seat in play wins, playing on as Decidir does, from
-    // a position after a throw or (tirosRestantes 3) before the turn's first;
-    // 1 for a seat alone.
+    // The chance that the seat in play wins by its model: this turn and the
+    // next played as Decidir plays them, against the other seats as they stand
+    // now, the rest the better of the two fixed plays; from a position after a
+    // throw or (tirosRestantes 3) before the turn's first; 1 for a seat alone.
+    // Exact over a seat's last two turns; its own play, which sees the others
+    // before each later turn, does a little better from many rows out.
     double ChanceDeGanar(const PosicionTurno& posicion) const;
-    // The same choosing `decision` now, then playing on as Decidir does: a
-    // choice the position offers, as TablaOptima::Valor takes it.
+    // The same choosing `decision` now: a choice the position offers, as
+    // TablaOptima::Valor takes it.
     double ChanceDeGanar(const PosicionTurno& posicion, const Decision& decision) const;
 
   private:
