@@ -102,8 +102,8 @@ struct Calibracion {
 struct Resultado {
     int partidas = 0, ganadas = 0;
     std::array<Calibracion, 3> calibracion;  // by turns left, the last first
-    // At the start of its turn with 1..6 rows left, one each from six games
-    // past the half.
+    // At the start of its turn with 1..6 rows left, one each past the half of
+    // the games, where it is given 30 to 70 % (not yet decided either way).
     std::array<std::optional<Marcador>, 6> posiciones;
     double Tasa() const { return static_cast<double>(ganadas) / partidas; }
     double Error() const { return std::sqrt(Tasa() * (1 - Tasa()) / partidas); }
@@ -133,7 +133,8 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
                 const int quedan = kFilasAnotables - std::popcount(p.filasUsadas);
                 if (p.marcador.asiento != asiento) return;
                 if (quedan <= 3) predicha[quedan - 1] = ganadora.ChanceDeGanar(p);
-                if (quedan <= 6 && partida == partidas / 2 + quedan)
+                if (quedan <= 6 && partida >= partidas / 2 && !r.posiciones[quedan - 1] &&
+                    std::abs(ganadora.ChanceDeGanar(p) - 0.5) < 0.2)
                     r.posiciones[quedan - 1] = p.marcador;
             });
         if (ganador == 0) {
