@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "azar.h"
@@ -17,8 +18,10 @@ namespace quintara::prueba {
 class RestoDePartida {
   public:
     // estrategias[i]: how seat i + 1 plays.
+    // Games with nearby seeds draw unrelated dice: the seed is mixed first, as
+    // the small engine's first draws follow its seed in a straight line.
     RestoDePartida(Marcador marcador, std::vector<const Estrategia*> estrategias, unsigned semilla)
-        : m_(marcador), estrategias_(std::move(estrategias)), azar_(semilla) {}
+        : m_(marcador), estrategias_(std::move(estrategias)), azar_(Mezclar(semilla)) {}
 
     // Plays every turn left, the seat `enTurno` first, and returns the winner
     // (the highest total; an equal total goes to the earlier seat).
@@ -37,6 +40,13 @@ class RestoDePartida {
     }
 
   private:
+    static unsigned Mezclar(unsigned semilla) {
+        std::uint64_t z = semilla + 0x9E3779B97F4A7C15u;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return static_cast<unsigned>((z ^ (z >> 31)) >> 33) + 1;
+    }
+
     void Turno(int asiento) {
         m_.asiento = asiento;
         ValoresDados dados{};
