@@ -3,8 +3,15 @@
 // against seats that play for the best expected total, two players with the
 // seats alternated and three and four with its seat going round, and how often
 // it wins; from the start of each of its last three turns, the chance it
-// predicts against how often those games were won; the time of one decision.
-// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR]]
+// predicts against how often those games were won; the time of one decision;
+// how often it wrote a 0 in Quintara Doble where Quintara was open and the
+// expected-total play writes its 0 there, and its own play from a sample of
+// those positions; the chance the hint shows against the seat's own play from
+// positions with 1 to 6 rows left.
+// Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION
+//                              [FEWEST_PLAYERS]]]]
+// (FEWEST_PLAYERS 3 or 4 leaves the smaller games out, to run them beside.)
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -12,19 +19,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "computadora/criterio.h"
 #include "computadora/distribuciones.h"
 #include "computadora/ganadora.h"
 #include "computadora/turno.h"
 #include "estadistica.h"
 #include "jugar_computadora.h"
+#include "resto_partida.h"
 
 namespace {
 
 using quintara::Decision;
 using quintara::Estrategia;
+using quintara::Marcador;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
 
@@ -41,18 +52,33 @@ class Cronometrada : public Estrategia {
   public:
     explicit Cronometrada(const Estrategia& e) : e_(e) {}
     Decision Decidir(const PosicionTurno& p) const override {
-        if (!medir) return e_.Decidir(p);
         const auto inicio = Reloj::now();
         const double cpu0 = CpuMs();
         const Decision d = e_.Decidir(p);
-        cpu.push_back(CpuMs() - cpu0);
-        muro.push_back(MsDesde(inicio));
+        if (medir) {
+            cpu.push_back(CpuMs() - cpu0);
+            muro.push_back(MsDesde(inicio));
+        }
+        Vigilar(p, d);
         return d;
     }
     bool medir = true;
     mutable std::vector<double> cpu, muro;
+    // The double's row given away, as the expected-total play would not.
+    mutable long regaladas = 0;
+    mutable std::vector<PosicionTurno> regalos;  // the first few
 
   private:
+    void Vigilar(const PosicionTurno& p, const Decision& d) const {
+        using namespace quintara;
+        if (d.fila != kFilaQuintaraDbl || FilaUsada(p.filasUsadas, kFilaQuintara) ||
+            PuntosSiAnota(p, d.fila) != 0 || PuntosSiAnota(p, kFilaQuintara) != 0 ||
+            TablaOptima::Compartida().Mejor(p).fila != kFilaQuintara)
+            return;
+        regaladas += 1;
+        if (regalos.size() < 20) regalos.push_back(p);
+    }
+
     const Estrategia& e_;
 };
 
@@ -76,6 +102,9 @@ struct Calibracion {
 struct Resultado {
     int partidas = 0, ganadas = 0;
     std::array<Calibracion, 3> calibracion;  // by turns left, the last first
+    // At the start of its turn with 1..6 rows left, one each past the half of
+    // the games, where it is given 30 to 70 % (not yet decided either way).
+    std::array<std::optional<Marcador>, 6> posiciones;
     double Tasa() const { return static_cast<double>(ganadas) / partidas; }
     double Error() const { return std::sqrt(Tasa() * (1 - Tasa()) / partidas); }
 };
@@ -102,8 +131,11 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
             prueba::JugarPartida(juego, controles, estrategias, [&](const Juego& j) {
                 const PosicionTurno p = PosicionDe(j);
                 const int quedan = kFilasAnotables - std::popcount(p.filasUsadas);
-                if (p.marcador.asiento == asiento && quedan <= 3)
-                    predicha[quedan - 1] = ganadora.ChanceDeGanar(p);
+                if (p.marcador.asiento != asiento) return;
+                if (quedan <= 3) predicha[quedan - 1] = ganadora.ChanceDeGanar(p);
+                if (quedan <= 6 && partida >= partidas / 2 && !r.posiciones[quedan - 1] &&
+                    std::abs(ganadora.ChanceDeGanar(p) - 0.5) < 0.2)
+                    r.posiciones[quedan - 1] = p.marcador;
             });
         if (ganador == 0) {
             std::printf("  game %d did not come to its end\n", partida);
@@ -112,8 +144,82 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
         r.partidas += 1;
         r.ganadas += ganador == asiento;
         for (int k = 0; k < 3; ++k) r.calibracion[k].Sumar(predicha[k], ganador == asiento);
+        if (r.partidas % 10000 == 0 && r.partidas < partidas)  // what a stopped run leaves
+            std::printf("    after %d games: won %.2f %% ± %.2f\n", r.partidas, 100 * r.Tasa(),
+                        100 * r.Error());
     }
     return r;
+}
+
+int MargenSobreLosDemas(const Marcador& m) {
+    int mejor = -1 << 20;
+    for (int otro = 1; otro <= m.jugadores; ++otro)
+        if (otro != m.asiento) mejor = std::max(mejor, m.totales[otro - 1]);
+    return m.totales[m.asiento - 1] - mejor;
+}
+
+// The seat's own play from each position where it gave the double's row
+// away, against writing that 0 in Quintara, with the same dice for both:
+// Quintara's wins less the double's, over all of them.
+quintara::prueba::Diferencia Regalos(const std::vector<PosicionTurno>& regalos,
+                                     const Estrategia& ganadora, int partidas) {
+    using namespace quintara;
+    const EstrategiaOptima optima;
+    prueba::Diferencia diferencia;
+    unsigned semilla = 1;
+    for (const PosicionTurno& p : regalos) {
+        const Marcador& m = p.marcador;
+        std::vector<const Estrategia*> estrategias(static_cast<std::size_t>(m.jugadores), &optima);
+        estrategias[m.asiento - 1] = &ganadora;
+        for (int partida = 0; partida < partidas; ++partida, ++semilla) {
+            int gana[2];
+            for (int i = 0; i < 2; ++i) {
+                Marcador despues = m;
+                despues.filasUsadas[m.asiento - 1] =
+                    ConFila(p.filasUsadas, i == 0 ? kFilaQuintara : kFilaQuintaraDbl);
+                gana[i] = prueba::RestoDePartida(despues, estrategias, semilla)
+                              .Jugar(m.asiento % m.jugadores + 1) == m.asiento;
+            }
+            diferencia.Sumar(gana[0] - gana[1]);
+        }
+    }
+    return diferencia;
+}
+
+// The chance the hint shows at the start of the seat's turn (the choice to
+// throw, as Criterio::Chance weighs it) against how often the seat's own play
+// wins from there. Met within 1 point, allowing 2 standard errors of the count.
+bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
+              const quintara::EstrategiaGanadora& ganadora, int partidas) {
+    using namespace quintara;
+    const EstrategiaOptima optima;
+    bool bien = true;
+    for (std::size_t i = 0; i < posiciones.size(); ++i) {
+        if (!posiciones[i]) continue;
+        const Marcador& m = *posiciones[i];
+        PosicionTurno p;
+        p.filasUsadas = m.filasUsadas[m.asiento - 1];
+        p.marcador = m;
+        Decision tirar;
+        tirar.tirar.fill(true);
+        const double chance = Criterio(TablaOptima::Compartida(), &ganadora).Chance(p, tirar);
+        std::vector<const Estrategia*> estrategias(static_cast<std::size_t>(m.jugadores), &optima);
+        estrategias[m.asiento - 1] = &ganadora;
+        int ganadas = 0;
+        for (int partida = 0; partida < partidas; ++partida)
+            ganadas += prueba::RestoDePartida(m, estrategias, 7000u + partida).Jugar(m.asiento) ==
+                       m.asiento;
+        const double tasa = static_cast<double>(ganadas) / partidas;
+        const double error = std::sqrt(tasa * (1 - tasa) / partidas);
+        const bool cerca = std::abs(chance - tasa) - 2 * error <= 0.01;
+        std::printf(
+            "    %zu rows left, seat %d of %d, %+d against the best other: the hint says %.2f %%,"
+            " its play won %.2f %% ± %.2f of %d: %+.2f points, %s\n",
+            i + 1, m.asiento, m.jugadores, MargenSobreLosDemas(m), 100 * chance, 100 * tasa,
+            100 * error, partidas, 100 * (chance - tasa), cerca ? "within 1 point" : "MISSED");
+        bien = bien && cerca;
+    }
+    return bien;
 }
 
 }  // namespace
@@ -122,6 +228,8 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
+    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const int menosJugadores = argc > 4 ? std::atoi(argv[4]) : 2;
     std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
     const double cpuInicio = CpuMs();
     const auto inicio = Reloj::now();
@@ -135,8 +243,8 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 5; ++i) {
         const auto t0 = Reloj::now();
         const double cpu0 = CpuMs();
-        const quintara::TablaDistribuciones distribuciones(optima);
         const quintara::Fichas fichas;
+        const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
         cpu.push_back(CpuMs() - cpu0);
         muro.push_back(MsDesde(t0));
         bytes = distribuciones.Bytes() + fichas.Bytes();
@@ -152,11 +260,12 @@ int main(int argc, char* argv[]) {
         rssDespues - rssAntes);
     bien = bien && Mediana(cpu) < 1000 && mib < 64 && rssDespues - rssAntes < 64;
 
-    const quintara::TablaDistribuciones distribuciones(optima);
     const quintara::Fichas fichas;
+    const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
     const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
     Cronometrada cronometrada(ganadora);
-    for (int jugadores = 2; jugadores <= 4; ++jugadores) {
+    std::array<std::optional<Marcador>, 6> posiciones;
+    for (int jugadores = menosJugadores; jugadores <= 4; ++jugadores) {
         const int partidas = jugadores == 2 ? partidasDeDos : partidasDeMas;
         const auto t0 = Reloj::now();
         cronometrada.medir = jugadores == 2;
@@ -170,6 +279,12 @@ int main(int argc, char* argv[]) {
             jugadores, r.partidas, 100 * r.Tasa(), 100 * r.Error(), 100 * objetivo,
             gana ? "met" : "MISSED", MsDesde(t0) / 1000);
         bien = bien && gana;
+        if (jugadores == 2) posiciones = r.posiciones;
+        std::printf(
+            "    a 0 in Quintara Doble with Quintara open where the expected-total play writes it"
+            " in Quintara: %ld times, %.4f a game\n",
+            cronometrada.regaladas, static_cast<double>(cronometrada.regaladas) / r.partidas);
+        cronometrada.regaladas = 0;
         for (int k = 2; k >= 0; --k) {
             const Calibracion& c = r.calibracion[k];
             const double z = c.Diferencia() / c.Error();
@@ -181,6 +296,19 @@ int main(int argc, char* argv[]) {
             bien = bien && std::abs(z) <= 4;
         }
     }
+    if (!cronometrada.regalos.empty()) {
+        const int partidas = std::max(desdePosicion / 25, 1);
+        const auto d = Regalos(cronometrada.regalos, ganadora, partidas);
+        const bool regala = d.Media() > 3 * d.Error();
+        std::printf(
+            "  its own play from the first %zu of those, %d games each with the same dice for"
+            " both: a 0 in Quintara instead wins %+.2f ± %.2f points more: %s\n",
+            cronometrada.regalos.size(), partidas, 100 * d.Media(), 100 * d.Error(),
+            regala ? "MISSED, it gives the row away" : "met, no row given away");
+        bien = bien && !regala;
+    }
+    std::printf("  the hint's chance against the seat's own play, from the start of its turn:\n");
+    bien = Consejos(posiciones, ganadora, desdePosicion) && bien;
     const double p99 = Percentil(cronometrada.cpu, 99);
     std::printf(
         "  decision, %zu in the two-player games: CPU p50 %.3f, p99 %.3f, max %.3f ms (target"

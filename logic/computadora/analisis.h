@@ -3,7 +3,8 @@
 // would have made there.
 //
 // A decision's cost is what that best choice is worth beyond the one made:
-// - in chance of winning, both played on to win, while the seats play to win;
+// - in chance of winning, both weighed by Criterio::Chance, while the seats
+//   play to win;
 // - in expected points, both played on for points (the optimal table). The
 //   best choice is the one that plays to win, which may give up points for a
 //   better chance: a choice made for points then costs chance of winning and

@@ -1,6 +1,7 @@
 #include "computadora/consejo.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "juego.h"
 
@@ -43,12 +44,22 @@ Consejo Aconsejar(const PosicionTurno& p, const Criterio& criterio, bool soloFil
         return MismaEleccion(p, o.decision, consejo.decision);
     };
     // The strategy's own choice leads even where the table's rounding or its
-    // tie-breaks would put another beside it.
+    // tie-breaks would put another beside it. Chances within kEmpateChance of
+    // the one before are a tie, settled by the total, as the seats settle it.
     std::stable_sort(opciones.begin(), opciones.end(), [&](const Opcion& a, const Opcion& b) {
         if (primero(a) != primero(b)) return primero(a);
-        if (a.chance != b.chance) return a.chance > b.chance;
-        return a.total > b.total;
+        return a.chance > b.chance;
     });
+    auto empate = opciones.begin();
+    if (empate != opciones.end() && primero(*empate)) ++empate;
+    while (empate != opciones.end()) {
+        auto fin = std::next(empate);
+        while (fin != opciones.end() && std::prev(fin)->chance - fin->chance <= kEmpateChance)
+            ++fin;
+        std::stable_sort(empate, fin,
+                         [](const Opcion& a, const Opcion& b) { return a.total > b.total; });
+        empate = fin;
+    }
     opciones.resize(std::min(opciones.size(), kMejores));
     consejo.mejores = std::move(opciones);
     return consejo;

@@ -14,7 +14,7 @@ class Juego;
 struct Opcion {
     Decision decision;
     double total = 0;   // the expected final total, the rest played for points
-    double chance = 0;  // the chance of winning, the rest played to win (Consejo::conChance)
+    double chance = 0;  // the chance of winning, as Criterio::Chance (Consejo::conChance)
 };
 
 struct Consejo {

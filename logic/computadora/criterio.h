@@ -1,7 +1,7 @@
 // How the computer seats weigh the choices of a position, for the hint and the
 // analysis: what they would do, and for any choice the expected final total
-// (the rest of the game played for points) and the chance of winning (the
-// rest played as they play, to win).
+// (the rest of the game played for points) and the chance of winning as they
+// work it out (EstrategiaGanadora::ChanceDeGanar).
 #pragma once
 
 #include <vector>
@@ -12,6 +12,12 @@ namespace quintara {
 
 class EstrategiaGanadora;
 class TablaOptima;
+
+// Two chances of winning this close are equal: the seats' model resolves
+// chances to about 1e-14 and carries 1e-12 per expected point to settle ties
+// within a turn, so closer than this only points tell choices apart (and
+// 1e-9 of a chance is nothing a player could ever see).
+inline constexpr double kEmpateChance = 1e-9;
 
 // Every choice a position offers, once each: after a throw, each open row to
 // score now and, with throws left, each hand of fewer than five dice to keep
@@ -41,8 +47,9 @@ class Criterio {
     double Total(const PosicionTurno& posicion, const Decision& eleccion) const;
     // The seats play to win, so a choice's chance of winning is worked out.
     bool ConChance() const { return ganadora_ != nullptr; }
-    // The chance of winning with the choice, the rest played to win
-    // (EstrategiaGanadora::ChanceDeGanar); 0 when not ConChance.
+    // The chance of winning with the choice by the seats' own model: the next
+    // turn played to win, the rest the better of a play for points and a
+    // cautious one (EstrategiaGanadora::ChanceDeGanar); 0 when not ConChance.
     double Chance(const PosicionTurno& posicion, const Decision& eleccion) const;
 
   private:

@@ -58,8 +58,9 @@ class Preparacion {
     void Construida(std::stop_token parar) {
         try {
             const TablaOptima& optima = TablaOptima::Compartida();
-            auto distribuciones = std::make_unique<TablaDistribuciones>(optima, parar);
             auto fichas = std::make_unique<Fichas>(parar);
+            auto distribuciones =
+                std::make_unique<TablaDistribuciones>(optima, parar, fichas.get());
             if (!distribuciones->Completa() || !fichas->Completas()) return;
             distribuciones_ = std::move(distribuciones);
             fichas_ = std::move(fichas);

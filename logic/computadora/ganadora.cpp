@@ -1,9 +1,13 @@
 #include "computadora/ganadora.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
+#include "computadora/criterio.h"
+#include "computadora/manos.h"
 #include "computadora/turno.h"
 
 namespace quintara {
@@ -14,6 +18,10 @@ namespace {
 // of chances that matters (a whole game's points stay under 1e-9), enough to
 // settle a tie between two choices that win equally often.
 constexpr double kPorPunto = 1e-12;
+
+// The optimal table keeps its expectations in floats: points closer than this
+// are equal to it.
+constexpr double kMargenPuntos = 1e-4;
 
 bool EnPartida(const Marcador& m) {
     return m.jugadores >= 2 && m.jugadores <= kAsientos && m.asiento >= 1 &&
@@ -55,7 +63,8 @@ std::vector<double> ChancePorTotal(const PosicionTurno& p, const FichaTurno& fic
 bool Decidido(const std::vector<double>& ganar) { return ganar.front() == ganar.back(); }
 
 // With `puntos` more from this turn and these rows used after it, the rest of
-// the game played for points; each pair worked out once.
+// the game played the better of two ways for this seat: for points, or
+// cautiously (TablaDistribuciones::Prudente); each pair worked out once.
 class Futuros {
   public:
     Futuros(const TablaOptima& optima, const TablaDistribuciones& distribuciones,
@@ -72,7 +81,12 @@ class Futuros {
 
   private:
     double Calcular(std::uint16_t usadas, int puntos) const {
-        const auto restante = distribuciones_.Restante(usadas);
+        const double chance = std::max(Chance(distribuciones_.Restante(usadas), puntos),
+                                       Chance(distribuciones_.Prudente(usadas), puntos));
+        return chance + kPorPunto * (puntos + optima_.Restante(usadas));
+    }
+
+    double Chance(std::span<const double> restante, int puntos) const {
         const double* ganar = ganar_.data() + puntos;
         // Four sums side by side, which the processor can keep going at once.
         std::array<double, 4> suma{};
@@ -80,8 +94,7 @@ class Futuros {
         for (; k + 4 <= restante.size(); k += 4)
             for (std::size_t i = 0; i < 4; ++i) suma[i] += restante[k + i] * ganar[k + i];
         for (; k < restante.size(); ++k) suma[0] += restante[k] * ganar[k];
-        const double chance = (suma[0] + suma[1]) + (suma[2] + suma[3]);
-        return chance + kPorPunto * (puntos + optima_.Restante(usadas));
+        return (suma[0] + suma[1]) + (suma[2] + suma[3]);
     }
 
     const TablaOptima& optima_;
@@ -91,7 +104,7 @@ class Futuros {
 };
 
 // With `puntos` more from this turn: the next turn played to win against the
-// other seats as they stand now, then the rest for points.
+// other seats as they stand now, then the rest as Futuros says.
 double TurnoSiguiente(const FichaTurno& ficha, int puntos, Futuros& futuro) {
     Hojas hojas;
     for (int fila : ficha.Abiertas())
@@ -148,7 +161,35 @@ Decision EstrategiaGanadora::Decidir(const PosicionTurno& p) const {
     if (!turno->hojas) return optima_.Mejor(p);
     const FichaTurno& ficha = fichas_[p.filasUsadas];
     const Hojas& hojas = *turno->hojas;
-    return MejorJugada(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes)).decision;
+    return Elegir(p, hojas, ValoresTurno(ficha, hojas, p.tirosRestantes));
+}
+
+// Within kEmpateChance of the best chance, the choice worth more points by the
+// optimal table (by more than its float rounding); then writing before
+// throwing again, the lower row first, and the hands kept in the order of
+// Mano::partes (Elecciones' order).
+Decision EstrategiaGanadora::Elegir(const PosicionTurno& p, const Hojas& hojas,
+                                    const ValoresTurno& valores) const {
+    const double mejor = MejorJugada(p, hojas, valores).valor;
+    Decision elegida;
+    bool hay = false;
+    double puntos = 0;
+    const auto considerar = [&](double chance, const Decision& d) {
+        if (chance < mejor - kEmpateChance) return;
+        const double valor = optima_.Valor(p, d);
+        if (hay && valor <= puntos + kMargenPuntos) return;
+        elegida = d, puntos = valor, hay = true;
+    };
+    for (int fila = 1; fila <= kFilasAnotables; ++fila)
+        if (!FilaUsada(p.filasUsadas, fila))
+            considerar(hojas(fila, PuntosSiAnota(p, fila)), {{}, fila});
+    if (p.tirosRestantes >= 1 && p.tirosRestantes < kTirosPorTurno) {
+        const Manos& manos = Manos::Todas();
+        for (int parte : manos[manos.Indice(p.dados)].partes)
+            considerar(valores.Esperanza(p.tirosRestantes - 1, PagaQuintaraDoble(p), parte),
+                       {TirarParaGuardar(p.dados, manos[parte].veces), 0});
+    }
+    return elegida;
 }
 
 double EstrategiaGanadora::ChanceDeGanar(const PosicionTurno& p) const {

@@ -11,8 +11,10 @@
 // - none or one: the chance of winning with those points, exactly: a last turn
 //   has one row, and any way of playing it for that row gives the same points;
 // - more: the chance of winning with the next turn played to win as well,
-//   against the other seats as they stand now, and the rest played for points.
-// Ties in the chance of winning go to the choice worth more points.
+//   against the other seats as they stand now, and the rest played the better
+//   of two fixed ways for this seat, for points or cautiously.
+// Ties in the chance of winning (kEmpateChance) go to the choice worth more
+// points by the optimal table, then to a fixed order (Elegir).
 #pragma once
 
 #include <memory>
@@ -27,6 +29,7 @@ namespace quintara {
 class FichaTurno;
 class Fichas;
 class Hojas;
+class ValoresTurno;
 
 class EstrategiaGanadora : public Estrategia {
   public:
@@ -38,12 +41,15 @@ class EstrategiaGanadora : public Estrategia {
     // on the sheet (no Marcador), or with the game already decided.
     Decision Decidir(const PosicionTurno& posicion) const override;
 
-    // The chance that the seat in play wins, playing on as Decidir does, from
-    // a position after a throw or (tirosRestantes 3) before the turn's first;
-    // 1 for a seat alone.
+    // The chance that the seat in play wins by its model: this turn and the
+    // next played as Decidir plays them, against the other seats as they stand
+    // now, the rest the better of the two fixed plays; from a position after a
+    // throw or (tirosRestantes 3) before the turn's first; 1 for a seat alone.
+    // Exact over a seat's last two turns; its own play, which sees the others
+    // before each later turn, does a little better from many rows out.
     double ChanceDeGanar(const PosicionTurno& posicion) const;
-    // The same choosing `decision` now, then playing on as Decidir does: a
-    // choice the position offers, as TablaOptima::Valor takes it.
+    // The same choosing `decision` now: a choice the position offers, as
+    // TablaOptima::Valor takes it.
     double ChanceDeGanar(const PosicionTurno& posicion, const Decision& decision) const;
 
   private:
@@ -58,6 +64,9 @@ class EstrategiaGanadora : public Estrategia {
     };
     std::shared_ptr<const Turno> Valorar(const PosicionTurno& posicion) const;
     Hojas HojasDelTurno(const FichaTurno& ficha, const std::vector<double>& ganar) const;
+    // The best choice after a throw, ties in chance settled by points.
+    Decision Elegir(const PosicionTurno& posicion, const Hojas& hojas,
+                    const ValoresTurno& valores) const;
 
     const TablaOptima& optima_;
     const TablaDistribuciones& distribuciones_;

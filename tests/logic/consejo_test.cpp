@@ -65,9 +65,11 @@ TEST(Consejo, ItIsExactlyWhatTheComputerSeatsDecide) {
         EXPECT_TRUE(Igual(c.mejores[0].decision, c.decision));
         double mejor = 0;
         for (const Decision& d : Elecciones(p)) mejor = std::max(mejor, ganar.Chance(p, d));
-        EXPECT_EQ(c.mejores[0].chance, mejor);
+        // A chance within kEmpateChance of the best is as good: the points
+        // settle such a tie.
+        EXPECT_NEAR(c.mejores[0].chance, mejor, kEmpateChance);
         for (std::size_t i = 2; i < c.mejores.size(); ++i)
-            EXPECT_GE(c.mejores[i - 1].chance, c.mejores[i].chance);
+            EXPECT_GE(c.mejores[i - 1].chance, c.mejores[i].chance - kEmpateChance);
 
         const Consejo cp = Aconsejar(p, puntos);
         EXPECT_TRUE(Igual(cp.decision, EstrategiaOptima().Decidir(p)));

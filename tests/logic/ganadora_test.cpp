@@ -16,10 +16,13 @@
 #include <set>
 #include <thread>
 
+#include "computadora/consejo.h"
+#include "computadora/criterio.h"
 #include "computadora/estrategia.h"
 #include "computadora/turno.h"
 #include "jugar_computadora.h"
 #include "mesa.h"
+#include "resto_partida.h"
 
 namespace quintara::prueba {
 namespace {
@@ -27,8 +30,8 @@ namespace {
 // Built once per test process (each test runs in a process of its own).
 struct Tablas {
     const TablaOptima& optima = TablaOptima::Compartida();
-    const TablaDistribuciones distribuciones{optima};
     const Fichas fichas;
+    const TablaDistribuciones distribuciones{optima, {}, &fichas};
     const EstrategiaGanadora ganadora{optima, distribuciones, fichas};
 
     static const Tablas& Unicas() {
@@ -300,6 +303,81 @@ TEST(EstrategiaGanadora, TheSeatBehindKeepsTheRiskyRowTheExpectedTotalWrites) {
     }
     EXPECT_EQ(sesenta.mesa.Celda(2, 6), "0");
     EXPECT_EQ(sesenta.mesa.Celda(2, kFilaQuintaraDbl), "");
+}
+
+// A 0 in Quintara leaves the double open, a 0 in the double leaves Quintara:
+// the same five of a kind then pays 200 or 50, so the first never does worse.
+TEST(EstrategiaGanadora, ItWritesTheZeroInQuintaraNotInTheDouble) {
+    const Tablas& t = Tablas::Unicas();
+    const Decision quintara{{}, kFilaQuintara};
+    const Decision doble{{}, kFilaQuintaraDbl};
+    {
+        SCOPED_TRACE("seat 2, eight ahead with six rows left, 2, 3, 4, 5, 5 in its last throw");
+        PosicionTurno p = TrasTirar(0x1ca, 0, Manos::Todas().Indice(ValoresDados{2, 3, 4, 5, 5}),
+                                    false);  // Al 2, Al 4, Escalera, Full and Poquer used
+        p.marcador = {2, 2, {0x36c, 0x1ca}, {100, 108}};
+        ASSERT_EQ(EstrategiaOptima().Decidir(p).fila, kFilaQuintara);
+        EXPECT_EQ(t.ganadora.Decidir(p).fila, kFilaQuintara);
+        EXPECT_GT(t.ganadora.ChanceDeGanar(p, quintara), t.ganadora.ChanceDeGanar(p, doble));
+        // Its own play from there, with the same dice for both: the double
+        // left open wins at least as often.
+        const EstrategiaOptima optima;
+        Diferencia diferencia;
+        for (unsigned partida = 0; partida < 300; ++partida) {
+            int gana[2];
+            for (int i = 0; i < 2; ++i) {
+                Marcador despues = p.marcador;
+                despues.filasUsadas[1] =
+                    ConFila(p.filasUsadas, i == 0 ? kFilaQuintara : kFilaQuintaraDbl);
+                gana[i] = RestoDePartida(despues, {&optima, &t.ganadora}, partida).Jugar(1) == 2;
+            }
+            diferencia.Sumar(gana[0] - gana[1]);
+        }
+        EXPECT_GT(diferencia.Media(), -2 * diferencia.Error());
+    }
+    {
+        SCOPED_TRACE("seat 2, 250 behind with Quintara and the double left, no five of a kind");
+        PosicionTurno p = Posicion({"", 2, {kFilaQuintara, kFilaQuintaraDbl}, {}, -250});
+        p.tirosRestantes = 0;
+        p.dados = {1, 2, 3, 4, 6};
+        // Neither can win, by enumeration: the double pays 200 at most.
+        EXPECT_EQ(UltimaFila(kFilaQuintaraDbl).size(), 201u);
+        EXPECT_NEAR(t.ganadora.ChanceDeGanar(p, quintara), 0, kEmpateChance);
+        EXPECT_NEAR(t.ganadora.ChanceDeGanar(p, doble), 0, kEmpateChance);
+        // A tie, settled by the points.
+        EXPECT_EQ(t.ganadora.Decidir(p).fila, kFilaQuintara);
+    }
+}
+
+TEST(EstrategiaGanadora, ATieInChanceGoesToThePoints) {
+    // Seat 1, 87 behind after its first throw of 1, 1, 3, 6, 6, with "Al 6"
+    // used and "Al 1" open: keeping the sixes or the ones wins exactly as
+    // often (whatever comes, the turn is best ended the same way), while the
+    // ones are worth about a point more. The sixes are listed first.
+    PosicionTurno p;
+    p.filasUsadas = 0x2f0;  // Al 5, Al 6, Escalera, Full and Quintara used
+    p.tirosRestantes = 2;
+    p.dados = {1, 1, 3, 6, 6};
+    p.marcador = {2, 1, {0x2f0, 0x334}, {48, 135}};
+    const Decision unos{TirarParaGuardar(p.dados, Veces{0, 2}), 0};
+    const Decision seises{TirarParaGuardar(p.dados, Veces{0, 0, 0, 0, 0, 0, 2}), 0};
+    const Tablas& t = Tablas::Unicas();
+    EXPECT_NEAR(t.ganadora.ChanceDeGanar(p, unos), t.ganadora.ChanceDeGanar(p, seises),
+                kEmpateChance);
+    EXPECT_GT(t.optima.Valor(p, unos), t.optima.Valor(p, seises) + 0.5);
+    const auto elecciones = Elecciones(p);
+    const auto lugar = [&](const Decision& d) {
+        return std::ranges::find_if(elecciones,
+                                    [&](const Decision& e) { return MismaEleccion(p, e, d); }) -
+               elecciones.begin();
+    };
+    ASSERT_LT(lugar(seises), lugar(unos));
+    EXPECT_TRUE(MismaEleccion(p, t.ganadora.Decidir(p), unos));
+    // The hint weighs them the same way: the ones first, then the sixes.
+    const Consejo consejo = Aconsejar(p, Criterio(t.optima, &t.ganadora));
+    ASSERT_EQ(consejo.mejores.size(), 3u);
+    EXPECT_TRUE(MismaEleccion(p, consejo.mejores[0].decision, unos));
+    EXPECT_TRUE(MismaEleccion(p, consejo.mejores[1].decision, seises));
 }
 
 TEST(EstrategiaGanadora, TheComputerSeatsPlayToWinOnceTheirTablesAreBuilt) {
