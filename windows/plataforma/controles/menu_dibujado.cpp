@@ -1,6 +1,7 @@
 #include "plataforma/controles/menu_dibujado.h"
 
 #include <QProxyStyle>
+#include <QWindow>
 
 #include "plataforma/escritorio/mascara.h"
 
@@ -33,6 +34,9 @@ MenuDibujado::MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen
     rollo_.setInterval(kCuadro);
     rollo_.setTimerType(Qt::PreciseTimer);
     connect(&rollo_, &QTimer::timeout, this, [this] { Avanzar(); });
+    exposicion_.setSingleShot(true);
+    exposicion_.setInterval(kSinExponer);
+    connect(&exposicion_, &QTimer::timeout, this, [this] { Desenrollar(); });
 }
 
 MenuDibujado* MenuDibujado::AgregarGrupo(const QString& titulo, const QIcon& imagen) {
@@ -61,14 +65,26 @@ void MenuDibujado::Avanzar() {
     emit Cuadro(cuadro_);
 }
 
+void MenuDibujado::Desenrollar() {
+    exposicion_.stop();
+    rollo_.start();
+}
+
 void MenuDibujado::showEvent(QShowEvent* evento) {
     // Open at once, so it takes the mouse from the first moment, and let it
     // show more of itself, from its top-left corner, frame by frame; whole at
     // once where a mask cannot roll it (Wayland).
+    //
+    // The frames count from when the window system has put the window on the
+    // screen (its expose), not from this show: the X server maps it a moment
+    // later, and on a busy machine the first frames were painted before
+    // anyone could see them. A platform that never tells still rolls it open,
+    // kSinExponer later.
     cuadro_ = 0;
     if (MascaraVisible()) {
         Mostrar(0);
-        rollo_.start();
+        if (QWindow* ventana = windowHandle()) ventana->installEventFilter(this);
+        exposicion_.start();
     } else {
         cuadro_ = Cuadros();
         clearMask();
@@ -81,8 +97,16 @@ void MenuDibujado::showEvent(QShowEvent* evento) {
 }
 
 void MenuDibujado::hideEvent(QHideEvent* evento) {
+    exposicion_.stop();
     rollo_.stop();
     QMenu::hideEvent(evento);
+}
+
+bool MenuDibujado::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Expose && objeto == windowHandle() && exposicion_.isActive() &&
+        windowHandle()->isExposed())
+        Desenrollar();
+    return QMenu::eventFilter(objeto, evento);
 }
 
 }  // namespace plataforma

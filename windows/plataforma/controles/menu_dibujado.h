@@ -13,6 +13,9 @@ class MenuDibujado : public QMenu {
     Q_OBJECT
   public:
     static constexpr std::chrono::milliseconds kCuadro{14};  // between two frames of the roll
+    // How long the roll waits for the window system to say the menu is on the
+    // screen before it starts anyway.
+    static constexpr std::chrono::milliseconds kSinExponer{500};
 
     MenuDibujado(const QString& titulo, QWidget* padre, int ladoImagen = 32);
 
@@ -30,12 +33,15 @@ class MenuDibujado : public QMenu {
   protected:
     void showEvent(QShowEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   private:
     void Avanzar();
+    void Desenrollar();          // the first frame a kCuadro from now
     void Mostrar(double parte);  // the top-left part of it, 0 to 1 of each side
 
     QTimer rollo_;
+    QTimer exposicion_;  // running while the shown menu is not yet on the screen
     int cuadro_ = 0;
 };
 
