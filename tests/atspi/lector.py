@@ -37,29 +37,66 @@ class Juego:
     and a display in $DISPLAY: the accessibility bus started, then the game."""
 
     def __init__(self, programa, carpeta):
-        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno)
-        import pyatspi  # after the bus is up: it connects on import
-        from gi.repository import GLib
-        self.pyatspi, self.glib = pyatspi, GLib
-        # Every answer comes at once, an action's too (its message box comes
-        # after it): the time limit only keeps a game that no longer answers
-        # from hanging the check, with room for a loaded machine.
-        pyatspi.setTimeout(int(segundos(10) * 1000), int(segundos(15) * 1000))
         self.anuncios = []  # what the notifications said, in order
         self.ventanas_oidas = []  # (window:activate or deactivate, its source, its title)
         self.respuestas = []  # (what was pressed, seconds to its answer)
         self._mostrados = []  # [object shown, questions tried] not yet asked about
         self.enfocado = None  # the last object that told it took the focus
+        self.proceso, self.app = None, None
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        from gi.repository import Gio, GLib
+        self.glib = GLib
+        sesion = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.esperar(lambda: self._dueno(sesion, "org.a11y.Bus"), "the accessibility bus", 20)
+        import pyatspi  # once the bus is up: it connects on import
+        self.pyatspi = pyatspi
+        # Every answer comes at once, an action's too (its message box comes
+        # after it): the time limit only keeps a game that no longer answers
+        # from hanging the check, with room for a loaded machine.
+        pyatspi.setTimeout(int(segundos(10) * 1000), int(segundos(15) * 1000))
         pyatspi.Registry.registerEventListener(self._mostrado, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self._enfocado, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(self._ventana, "window:activate", "window:deactivate")
+        # Listening before the game starts, as a reader that runs before it:
+        # Qt asks which events are listened to once, as it starts, and hears
+        # of later listeners by a signal it connects to only after asking, so
+        # a listener registered in between was never sent a single event.
+        self.esperar(self._registrados, "the listeners in the accessibility registry", 20)
+        entorno = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.proceso = subprocess.Popen([programa], cwd=carpeta, env=entorno)
         self.app = self.esperar(self._aplicacion, "the game on the accessibility bus", 20)
+
+    @staticmethod
+    def _dueno(bus, nombre):
+        from gi.repository import GLib
+        return bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                             "org.freedesktop.DBus", "NameHasOwner",
+                             GLib.Variant("(s)", (nombre,)), None, 0, -1, None).unpack()[0]
+
+    def _registrados(self):
+        from gi.repository import Gio
+        sesion = Gio.bus_get_sync(Gio.BusType.SESSION)
+        direccion = sesion.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                     None, None, 0, -1, None).unpack()[0]
+        a11y = Gio.DBusConnection.new_for_address_sync(
+            direccion, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            eventos = a11y.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                     "org.a11y.atspi.Registry", "GetRegisteredEvents", None,
+                                     None, 0, -1, None).unpack()[0]
+        finally:
+            a11y.close_sync(None)
+        # The registry keeps them in the bus's spelling: Object:StateChanged:Showing.
+        nombres = {e[1].lower().rstrip(":") for e in eventos}
+        return {"object:statechanged:showing", "object:statechanged:focused",
+                "window:activate", "window:deactivate"} <= nombres
 
     def terminar(self):
         # Terminated, not killed: the launcher then takes its bus daemon with it.
         for proceso in (self.proceso, self.bus):
+            if proceso is None:
+                continue
             proceso.terminate()
             try:
                 proceso.wait(timeout=5)
@@ -137,7 +174,7 @@ class Juego:
         limite = segundos(limite)
         fin = time.monotonic() + limite
         while time.monotonic() < fin:
-            if self.proceso.poll() is not None:
+            if self.proceso is not None and self.proceso.poll() is not None:
                 fallar("the game ended with status %d" % self.proceso.returncode)
             self.atender()
             try:
