@@ -7,13 +7,13 @@
 // how often it wrote a 0 in Quintara Doble where Quintara was open and the
 // expected-total play writes its 0 there, and its own play from a sample of
 // those positions; the chance the hint shows, from positions with 1 to 6 rows
-// left that the two-player games reach, against the play it is worked out for,
-// and beside it the seat's own play.
+// left that its games reach, against the play it is worked out for, and beside
+// it the seat's own play.
 // Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION
 //                              [FEWEST_PLAYERS]]]]
 // (FEWEST_PLAYERS 3 or 4 leaves the smaller games out, to run them beside; a
 // count of 0 leaves those games out: a few two-player games and none of three
-// or four find the hint's positions.)
+// or four find the hint's two-player positions.)
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -216,9 +216,8 @@ std::vector<int> Ganadas(const Marcador& m, const Estrategia& asiento, int parti
 bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
               const quintara::EstrategiaGanadora& ganadora,
               const quintara::TablaDistribuciones& distribuciones, const quintara::Fichas& fichas,
-              int partidas) {
+              const quintara::prueba::JuegoPrudente& prudente, int partidas) {
     using namespace quintara;
-    const prueba::JuegoPrudente prudente(fichas);
     bool bien = true;
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         if (!posiciones[i]) continue;
@@ -302,7 +301,8 @@ int main(int argc, char* argv[]) {
     const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
     const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
     Cronometrada cronometrada(ganadora);
-    std::array<std::optional<Marcador>, 6> posiciones;
+    // The hint's positions, by players less two.
+    std::array<std::array<std::optional<Marcador>, 6>, 3> posiciones;
     for (int jugadores = menosJugadores; jugadores <= 4; ++jugadores) {
         const int partidas = jugadores == 2 ? partidasDeDos : partidasDeMas;
         if (partidas <= 0) continue;
@@ -318,7 +318,7 @@ int main(int argc, char* argv[]) {
             jugadores, r.partidas, 100 * r.Tasa(), 100 * r.Error(), 100 * objetivo,
             gana ? "met" : "MISSED", MsDesde(t0) / 1000);
         bien = bien && gana;
-        if (jugadores == 2) posiciones = r.posiciones;
+        posiciones[static_cast<std::size_t>(jugadores - 2)] = r.posiciones;
         std::printf(
             "    a 0 in Quintara Doble with Quintara open where the expected-total play writes it"
             " in Quintara: %ld times, %.4f a game\n",
@@ -349,7 +349,10 @@ int main(int argc, char* argv[]) {
     std::printf(
         "  the hint's chance against the play it is worked out for, from the start of"
         " the seat's turn:\n");
-    bien = Consejos(posiciones, ganadora, distribuciones, fichas, desdePosicion) && bien;
+    const quintara::prueba::JuegoPrudente prudente(fichas);
+    for (const auto& deUnNumero : posiciones)
+        bien =
+            Consejos(deUnNumero, ganadora, distribuciones, fichas, prudente, desdePosicion) && bien;
     const double p99 = Percentil(cronometrada.cpu, 99);
     std::printf(
         "  decision, %zu in the two-player games: CPU p50 %.3f, p99 %.3f, max %.3f ms (target"
