@@ -245,10 +245,10 @@ bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
         std::printf(
             "    %zu rows left, seat %d of %d, %+d against the best other: the hint says %.2f %%;"
             " the play it is worked out for won %.2f %% ± %.2f of %d: %+.2f points (%+.1f SE),"
-            " %s\n",
+            " %s (its rest cautious in %.0f %% of them)\n",
             i + 1, m.asiento, m.jugadores, MargenSobreLosDemas(m), 100 * chance, 100 * tasa,
             100 * error, partidas, 100 * (chance - tasa), (chance - tasa) / error,
-            cerca ? "within 1 point" : "MISSED");
+            cerca ? "within 1 point" : "MISSED", 100.0 * supuesto.Prudentes() / partidas);
         std::printf(
             "      (information) the seat's own play, the same dice: won %.2f %% ± %.2f, %+.2f ±"
             " %.2f points more than that play; the hint %+.2f points against it\n",

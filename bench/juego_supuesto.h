@@ -125,11 +125,16 @@ class JuegoSupuesto : public Estrategia {
                                                          HojasSiguiente(p.filasUsadas, puntos));
             return turno->Decidir(p);
         }
-        if (resto_ == Resto::kSinElegir) resto_ = Mejor(p.filasUsadas, puntos).second;
+        if (resto_ == Resto::kSinElegir) {
+            resto_ = Mejor(p.filasUsadas, puntos).second;
+            prudentes_ += resto_ == Resto::kPrudente;
+        }
         return resto_ == Resto::kPuntos ? TablaOptima::Compartida().Mejor(p) : prudente_.Decidir(p);
     }
 
-    int Asiento() const { return inicio_.asiento; }
+    // The games so far whose rest was the cautious play: without any, the
+    // games would not have checked that part of the figure.
+    long Prudentes() const { return prudentes_; }
 
   private:
     enum class Resto { kSinElegir, kPuntos, kPrudente };
@@ -174,6 +179,7 @@ class JuegoSupuesto : public Estrategia {
     std::uint16_t usadas_ = 0;
     std::vector<double> ganar_;  // by points more than at `inicio`
     mutable Resto resto_ = Resto::kSinElegir;
+    mutable long prudentes_ = 0;
     mutable std::map<std::pair<std::uint16_t, int>, std::unique_ptr<TurnoCalculado>> siguientes_;
 };
 
