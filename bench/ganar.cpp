@@ -265,7 +265,7 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
-    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 20000;
     const int menosJugadores = argc > 4 ? std::atoi(argv[4]) : 2;
     std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
     const double cpuInicio = CpuMs();
