@@ -6,11 +6,14 @@
 // predicts against how often those games were won; the time of one decision;
 // how often it wrote a 0 in Quintara Doble where Quintara was open and the
 // expected-total play writes its 0 there, and its own play from a sample of
-// those positions; the chance the hint shows against the seat's own play from
-// positions with 1 to 6 rows left.
+// those positions; the chance the hint shows, from positions with 1 to 6 rows
+// left that its games reach, against the play it is worked out for, and beside
+// it the seat's own play.
 // Usage: quintara_bench_ganar [GAMES_OF_TWO [GAMES_OF_THREE_AND_FOUR [GAMES_FROM_A_POSITION
 //                              [FEWEST_PLAYERS]]]]
-// (FEWEST_PLAYERS 3 or 4 leaves the smaller games out, to run them beside.)
+// (FEWEST_PLAYERS 3 or 4 leaves the smaller games out, to run them beside; a
+// count of 0 leaves those games out: a few two-player games and none of three
+// or four find the hint's two-player positions.)
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -28,6 +31,7 @@
 #include "computadora/ganadora.h"
 #include "computadora/turno.h"
 #include "estadistica.h"
+#include "juego_supuesto.h"
 #include "jugar_computadora.h"
 #include "resto_partida.h"
 
@@ -38,6 +42,9 @@ using quintara::Estrategia;
 using quintara::Marcador;
 using quintara::PosicionTurno;
 using Reloj = std::chrono::steady_clock;
+
+// The share of games the seat must win, with two, three and four players.
+constexpr std::array<double, 3> kObjetivos{0.554, 0.376, 0.280};
 
 double VmRssMiB() {
     std::ifstream estado("/proc/self/status");
@@ -186,13 +193,31 @@ quintara::prueba::Diferencia Regalos(const std::vector<PosicionTurno>& regalos,
     return diferencia;
 }
 
-// The chance the hint shows at the start of the seat's turn (the choice to
-// throw, as Criterio::Chance weighs it) against how often the seat's own play
-// wins from there. Met within 1 point, allowing 2 standard errors of the count.
-bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
-              const quintara::EstrategiaGanadora& ganadora, int partidas) {
+// Games from `m` with the seat's strategy `asiento` and the others playing for
+// points, the seeds the same for every strategy given: the wins, game by game.
+std::vector<int> Ganadas(const Marcador& m, const Estrategia& asiento, int partidas) {
     using namespace quintara;
     const EstrategiaOptima optima;
+    std::vector<const Estrategia*> estrategias(static_cast<std::size_t>(m.jugadores), &optima);
+    estrategias[m.asiento - 1] = &asiento;
+    std::vector<int> ganadas;
+    for (int partida = 0; partida < partidas; ++partida)
+        ganadas.push_back(
+            prueba::RestoDePartida(m, estrategias, 7000u + partida).Jugar(m.asiento) == m.asiento);
+    return ganadas;
+}
+
+// The chance the hint shows at the start of the seat's turn (the choice to
+// throw, as Criterio::Chance weighs it) against how often the play it is
+// worked out for wins from there (JuegoSupuesto): met within 1 point, allowing
+// 2 standard errors of the count. Beside it, for what it is worth, how much
+// more the seat's own play wins, which plays every later turn to win as well,
+// with the same dice.
+bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
+              const quintara::EstrategiaGanadora& ganadora,
+              const quintara::TablaDistribuciones& distribuciones, const quintara::Fichas& fichas,
+              const quintara::prueba::JuegoPrudente& prudente, int partidas) {
+    using namespace quintara;
     bool bien = true;
     for (std::size_t i = 0; i < posiciones.size(); ++i) {
         if (!posiciones[i]) continue;
@@ -203,20 +228,32 @@ bool Consejos(const std::array<std::optional<Marcador>, 6>& posiciones,
         Decision tirar;
         tirar.tirar.fill(true);
         const double chance = Criterio(TablaOptima::Compartida(), &ganadora).Chance(p, tirar);
-        std::vector<const Estrategia*> estrategias(static_cast<std::size_t>(m.jugadores), &optima);
-        estrategias[m.asiento - 1] = &ganadora;
-        int ganadas = 0;
-        for (int partida = 0; partida < partidas; ++partida)
-            ganadas += prueba::RestoDePartida(m, estrategias, 7000u + partida).Jugar(m.asiento) ==
-                       m.asiento;
-        const double tasa = static_cast<double>(ganadas) / partidas;
+        const prueba::JuegoSupuesto supuesto(m, ganadora, distribuciones, fichas, prudente);
+        const std::vector<int> asi = Ganadas(m, supuesto, partidas);
+        const std::vector<int> propias = Ganadas(m, ganadora, partidas);
+        prueba::Diferencia ventaja;
+        double ganadas = 0, suyas = 0;
+        for (int partida = 0; partida < partidas; ++partida) {
+            ganadas += asi[static_cast<std::size_t>(partida)];
+            suyas += propias[static_cast<std::size_t>(partida)];
+            ventaja.Sumar(propias[static_cast<std::size_t>(partida)] -
+                          asi[static_cast<std::size_t>(partida)]);
+        }
+        const double tasa = ganadas / partidas, propia = suyas / partidas;
         const double error = std::sqrt(tasa * (1 - tasa) / partidas);
         const bool cerca = std::abs(chance - tasa) - 2 * error <= 0.01;
         std::printf(
-            "    %zu rows left, seat %d of %d, %+d against the best other: the hint says %.2f %%,"
-            " its play won %.2f %% ± %.2f of %d: %+.2f points, %s\n",
+            "    %zu rows left, seat %d of %d, %+d against the best other: the hint says %.2f %%;"
+            " the play it is worked out for won %.2f %% ± %.2f of %d: %+.2f points (%+.1f SE),"
+            " %s (its rest cautious in %.0f %% of them)\n",
             i + 1, m.asiento, m.jugadores, MargenSobreLosDemas(m), 100 * chance, 100 * tasa,
-            100 * error, partidas, 100 * (chance - tasa), cerca ? "within 1 point" : "MISSED");
+            100 * error, partidas, 100 * (chance - tasa), (chance - tasa) / error,
+            cerca ? "within 1 point" : "MISSED", 100.0 * supuesto.Prudentes() / partidas);
+        std::printf(
+            "      (information) the seat's own play, the same dice: won %.2f %% ± %.2f, %+.2f ±"
+            " %.2f points more than that play; the hint %+.2f points against it\n",
+            100 * propia, 100 * std::sqrt(propia * (1 - propia) / partidas), 100 * ventaja.Media(),
+            100 * ventaja.Error(), 100 * (chance - propia));
         bien = bien && cerca;
     }
     return bien;
@@ -228,7 +265,7 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int partidasDeDos = argc > 1 ? std::atoi(argv[1]) : 200000;
     const int partidasDeMas = argc > 2 ? std::atoi(argv[2]) : 100000;
-    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 10000;
+    const int desdePosicion = argc > 3 ? std::atoi(argv[3]) : 20000;
     const int menosJugadores = argc > 4 ? std::atoi(argv[4]) : 2;
     std::printf("Computer seat that plays to win, %s\n", Carga().c_str());
     const double cpuInicio = CpuMs();
@@ -264,14 +301,16 @@ int main(int argc, char* argv[]) {
     const quintara::TablaDistribuciones distribuciones(optima, {}, &fichas);
     const quintara::EstrategiaGanadora ganadora(optima, distribuciones, fichas);
     Cronometrada cronometrada(ganadora);
-    std::array<std::optional<Marcador>, 6> posiciones;
+    // The hint's positions, by players less two.
+    std::array<std::array<std::optional<Marcador>, 6>, 3> posiciones;
     for (int jugadores = menosJugadores; jugadores <= 4; ++jugadores) {
         const int partidas = jugadores == 2 ? partidasDeDos : partidasDeMas;
+        if (partidas <= 0) continue;
         const auto t0 = Reloj::now();
         cronometrada.medir = jugadores == 2;
         const Resultado r =
             Jugar(jugadores, partidas, 20261219u + jugadores, ganadora, cronometrada);
-        const double objetivo = jugadores == 2 ? 0.53 : 1.0 / jugadores + 0.02;
+        const double objetivo = kObjetivos[static_cast<std::size_t>(jugadores - 2)];
         const bool gana = r.Tasa() >= objetivo;
         std::printf(
             "  %d players, %d games, one seat played to win: it won %.2f %% ± %.2f (SE), target"
@@ -279,7 +318,7 @@ int main(int argc, char* argv[]) {
             jugadores, r.partidas, 100 * r.Tasa(), 100 * r.Error(), 100 * objetivo,
             gana ? "met" : "MISSED", MsDesde(t0) / 1000);
         bien = bien && gana;
-        if (jugadores == 2) posiciones = r.posiciones;
+        posiciones[static_cast<std::size_t>(jugadores - 2)] = r.posiciones;
         std::printf(
             "    a 0 in Quintara Doble with Quintara open where the expected-total play writes it"
             " in Quintara: %ld times, %.4f a game\n",
@@ -307,8 +346,13 @@ int main(int argc, char* argv[]) {
             regala ? "MISSED, it gives the row away" : "met, no row given away");
         bien = bien && !regala;
     }
-    std::printf("  the hint's chance against the seat's own play, from the start of its turn:\n");
-    bien = Consejos(posiciones, ganadora, desdePosicion) && bien;
+    std::printf(
+        "  the hint's chance against the play it is worked out for, from the start of"
+        " the seat's turn:\n");
+    const quintara::prueba::JuegoPrudente prudente(fichas);
+    for (const auto& deUnNumero : posiciones)
+        bien =
+            Consejos(deUnNumero, ganadora, distribuciones, fichas, prudente, desdePosicion) && bien;
     const double p99 = Percentil(cronometrada.cpu, 99);
     std::printf(
         "  decision, %zu in the two-player games: CPU p50 %.3f, p99 %.3f, max %.3f ms (target"
