@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A whole two-player game by the keyboard on a real Wayland compositor
 (sway, headless), natively or through its XWayland, as a player on a Wayland
-desktop plays it: keys typed with wtype, what the compositor did read from its
+desktop plays it: keys typed with wtype (through XWayland, by one keyboard of
+the test's own, tests/wayland/teclado_propio.py), what the compositor did read from its
 tree (swaymsg -t get_tree), what the game did read over AT-SPI as a screen
 reader reads it (tests/atspi/lector.py). Checked:
 
@@ -33,7 +34,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
 import teclado  # noqa: E402
-from lector import Fallo, Juego, fallar  # noqa: E402
+from lector import Fallo, Juego, fallar, segundos  # noqa: E402
+from teclado_propio import TecladoPropio  # noqa: E402
 
 LIMITE = 900  # seconds for the whole check, on a loaded machine
 TITULO_MESA = "Quintara "
@@ -52,18 +54,10 @@ def teclado_fijo():
     return subprocess.Popen(["wtype", "-"], stdin=subprocess.PIPE)
 
 
-# Through XWayland, each wtype's keyboard map goes to the X server, which
-# tells its clients that the map changed; a key sent with the new map can reach
-# the game before that news and be read with the old map (a Tab lost, seen
-# under load). A Wayland client reads the map and the keys in order.
-def pausa_del_mapa():
-    return ["-s", "1000"] if os.environ.get("QT_QPA_PLATFORM") == "xcb" else []
-
-
 def teclas(*nombres):
     """Keys as a player types them, through a keyboard of their own that the
     compositor hands to the game's keyboard before the first key."""
-    orden = ["wtype"] + pausa_del_mapa()
+    orden = ["wtype"]
     for nombre in nombres:
         partes = nombre.split("+")
         modificadores, tecla = partes[:-1], partes[-1]
@@ -76,11 +70,12 @@ def teclas(*nombres):
 
 
 def escribir(texto):
-    subprocess.run(["wtype"] + pausa_del_mapa() + ["-d", "20", texto], check=True, timeout=60)
+    subprocess.run(["wtype", "-d", "20", texto], check=True, timeout=60)
 
 
-# The keyboard game of tests/atspi types through wtype here (through xdotool
-# on X11).
+# The keyboard game of tests/atspi types through wtype here natively, through
+# a keyboard of the test's own through XWayland (teclado_propio.py), through
+# xdotool on X11.
 teclas_x11, escribir_x11 = teclado.teclas, teclado.escribir
 teclado.teclas = teclas
 teclado.escribir = escribir
@@ -398,7 +393,11 @@ def main():
         else:
             sin_socket(programa, carpeta)
             sway = Compositor()
-            fijo = teclado_fijo()
+            if plataforma == "xcb":
+                fijo = TecladoPropio(os.environ["WAYLAND_DISPLAY"], segundos(30))
+                teclado.teclas, teclado.escribir = fijo.teclas, fijo.escribir
+            else:
+                fijo = teclado_fijo()
         if len(sys.argv) == 5:
             por_el_lanzador(os.path.abspath(sys.argv[4]), sway)
         j = Juego(programa, carpeta)
@@ -448,7 +447,9 @@ def main():
             j.terminar()
         if sway is not None:
             sway.terminar()
-        if fijo is not None:
+        if isinstance(fijo, TecladoPropio):
+            fijo.cerrar()
+        elif fijo is not None:
             fijo.stdin.close()
             fijo.wait(timeout=10)
 
