@@ -46,6 +46,17 @@ def escribir(texto):
     subprocess.run(["xdotool", "type", "--delay", "20", texto], check=True)
 
 
+def foco_x11():
+    """The title of the window the X server sends the keys to, if any."""
+    foco = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True,
+                          text=True)
+    return foco.stdout.rstrip("\n") if foco.returncode == 0 else None
+
+
+# What the keys go through (others may put their own in their place).
+teclas_xdotool = teclas
+
+
 class Partida:
     def __init__(self, j):
         self.j = j
@@ -58,6 +69,12 @@ class Partida:
         """Keys for a window once it is the active one, as a player waits to
         see it before typing."""
         self.j.esperar(lambda: self.j.estado(ventana, "active"), "'%s' active" % ventana.name)
+        if teclas is teclas_xdotool:
+            # Qt may call a window active a moment before the window manager
+            # has given it the X server's keys (or after it took them away):
+            # a key sent then went elsewhere, and the game never saw it.
+            self.j.esperar(lambda: foco_x11() == ventana.name,
+                           "the X server's keys for '%s'" % ventana.name)
         teclas(*nombres)
 
     def buscar(self, nombre, rol=None, en=None):
