@@ -424,15 +424,9 @@ def main():
                         "the winner screen in the compositor")
         p.comprobar_ventanas()
         continuar = j.buscar(ganador, "Continuar", "push button")
-        if plataforma == "wayland":
-            # Natively, sway leaves the winner screen without the keyboard in
-            # about one run in three, not understood yet: the game goes on by
-            # the arrow's screen-reader action there, until that is mended.
-            j.hacer(continuar, "Press")
-        else:
-            # Its arrow takes the focus as it opens: Enter only once it has.
-            j.esperar(lambda: j.estado(continuar, "focused"), "'Continuar' focused", 60)
-            p.en(ganador, "Return")
+        # Its arrow takes the focus as it opens: Enter only once it has.
+        j.esperar(lambda: j.estado(continuar, "focused"), "'Continuar' focused", 60)
+        p.en(ganador, "Return")
         j.esperar(lambda: j.ventana(rol="dialog", empieza="El Ganador es ") is None,
                   "the winner screen gone", 60)
         mayor = max(abs(x - p.mesa["rect"]["x"]) + abs(y - p.mesa["rect"]["y"])
