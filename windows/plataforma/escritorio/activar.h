@@ -10,6 +10,8 @@
 // object); that request can reach the compositor after the winner screen has
 // been mapped and given the keyboard, and takes it back (in about one run in
 // three on sway, and the winner screen was left without the keyboard).
+// Needed while Qt drops such a request; the native keyboard game on sway
+// (tests/wayland/partida.py, Enter on the winner screen) tells.
 #pragma once
 
 class QWidget;
