@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A whole two-player game by the keyboard on a real Wayland compositor
 (sway, headless), natively or through its XWayland, as a player on a Wayland
-desktop plays it: keys typed with wtype (through XWayland, by one keyboard of
-the test's own, tests/wayland/teclado_propio.py), what the compositor did read from its
+desktop plays it: keys typed with wtype (through XWayland by one keyboard of
+the test's own, teclado_propio.py), what the compositor did read from its
 tree (swaymsg -t get_tree), what the game did read over AT-SPI as a screen
 reader reads it (tests/atspi/lector.py). Checked:
 
@@ -198,9 +198,9 @@ class PartidaWayland(teclado.Partida):
         self.dialogos = set()  # the titles of the dialogs seen over the table
         super().__init__(j)
 
-    # The buttons pressed by Alt and a letter. wtype's keyboard has no Alt
-    # for X clients (its keymap maps no key to the X modifier), so through
-    # XWayland the focus is taken to the button by Tab and Space presses it.
+    # The buttons pressed by Alt and a letter natively. Through XWayland the
+    # focus is taken to the button by Tab and Space presses it, as a player
+    # who does not know the mnemonics does, so that walk is checked too.
     MNEMONICOS = {"alt+n": "Nuevo juego", "alt+s": "Seguir"}
 
     def en(self, ventana, *nombres):
