@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A whole two-player game by the keyboard on a real Wayland compositor
 (sway, headless), natively or through its XWayland, as a player on a Wayland
-desktop plays it: keys typed with wtype (through XWayland, by one keyboard of
-the test's own, tests/wayland/teclado_propio.py), what the compositor did read from its
+desktop plays it: keys typed with wtype (through XWayland by one keyboard of
+the test's own, teclado_propio.py), what the compositor did read from its
 tree (swaymsg -t get_tree), what the game did read over AT-SPI as a screen
 reader reads it (tests/atspi/lector.py). Checked:
 
@@ -198,9 +198,9 @@ class PartidaWayland(teclado.Partida):
         self.dialogos = set()  # the titles of the dialogs seen over the table
         super().__init__(j)
 
-    # The buttons pressed by Alt and a letter. wtype's keyboard has no Alt
-    # for X clients (its keymap maps no key to the X modifier), so through
-    # XWayland the focus is taken to the button by Tab and Space presses it.
+    # The buttons pressed by Alt and a letter natively. Through XWayland the
+    # focus is taken to the button by Tab and Space presses it, as a player
+    # who does not know the mnemonics does, so that walk is checked too.
     MNEMONICOS = {"alt+n": "Nuevo juego", "alt+s": "Seguir"}
 
     def en(self, ventana, *nombres):
@@ -424,15 +424,9 @@ def main():
                         "the winner screen in the compositor")
         p.comprobar_ventanas()
         continuar = j.buscar(ganador, "Continuar", "push button")
-        if plataforma == "wayland":
-            # Natively, sway leaves the winner screen without the keyboard in
-            # about one run in three, not understood yet: the game goes on by
-            # the arrow's screen-reader action there, until that is mended.
-            j.hacer(continuar, "Press")
-        else:
-            # Its arrow takes the focus as it opens: Enter only once it has.
-            j.esperar(lambda: j.estado(continuar, "focused"), "'Continuar' focused", 60)
-            p.en(ganador, "Return")
+        # Its arrow takes the focus as it opens: Enter only once it has.
+        j.esperar(lambda: j.estado(continuar, "focused"), "'Continuar' focused", 60)
+        p.en(ganador, "Return")
         j.esperar(lambda: j.ventana(rol="dialog", empieza="El Ganador es ") is None,
                   "the winner screen gone", 60)
         mayor = max(abs(x - p.mesa["rect"]["x"]) + abs(y - p.mesa["rect"]["y"])

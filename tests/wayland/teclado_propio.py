@@ -14,6 +14,8 @@ import socket
 import struct
 import time
 
+from lector import fallar  # tests/atspi, on the path the keyboard game sets
+
 # Modifier and key names as the keyboard game spells them, and the Linux
 # input codes of a US keyboard's keys (linux/input-event-codes.h).
 MODIFICADORES = {"shift": (42, 1), "ctrl": (29, 4), "alt": (56, 8)}  # key, X mask
@@ -34,10 +36,6 @@ MAPA = b"""xkb_keymap {
   xkb_symbols { include "pc+us+inet(evdev)" };
 };
 """
-
-
-class ErrorWayland(Exception):
-    pass
 
 
 def _cadena(texto):
@@ -87,9 +85,12 @@ class TecladoPropio:
     def _leer_evento(self):
         while len(self.recibido) < 8 or len(self.recibido) < struct.unpack_from(
                 "=I", self.recibido, 4)[0] >> 16:
-            datos = self.conexion.recv(65536)
+            try:
+                datos = self.conexion.recv(65536)
+            except socket.timeout:
+                fallar("the compositor did not answer the keyboard within %g s" % self.espera)
             if not datos:
-                raise ErrorWayland("the compositor closed the connection")
+                fallar("the compositor closed the keyboard's connection")
             self.recibido += datos
         objeto, tamano_codigo = struct.unpack_from("=II", self.recibido)
         tamano = tamano_codigo >> 16
@@ -106,7 +107,8 @@ class TecladoPropio:
                 return
             if objeto == 1 and codigo == 0:  # wl_display.error
                 _, numero, largo = struct.unpack_from("=III", argumentos)
-                raise ErrorWayland("error %d: %s" % (numero, argumentos[12:12 + largo - 1]))
+                fallar("the compositor refused the keyboard: error %d, %s" %
+                       (numero, argumentos[12:12 + largo - 1].decode()))
             if objeto == registro and codigo == 0:  # wl_registry.global
                 nombre, largo = struct.unpack_from("=II", argumentos)
                 interfaz = argumentos[8:8 + largo - 1].decode()
@@ -114,7 +116,7 @@ class TecladoPropio:
 
     def _atar(self, registro, interfaz, version):
         if interfaz not in self.globales:
-            raise ErrorWayland("the compositor offers no %s" % interfaz)
+            fallar("the compositor offers no %s" % interfaz)
         objeto = self._nuevo()
         self._pedir(registro, 0, struct.pack("=I", self.globales[interfaz]) + _cadena(interfaz) +
                     struct.pack("=II", version, objeto))

@@ -9,6 +9,7 @@
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/mensajes.h"
+#include "plataforma/escritorio/activar.h"
 #include "plataforma/escritorio/bloqueo.h"
 #include "principal/uQuintara.h"
 
@@ -117,7 +118,7 @@ void ControlesVentanas::Mostrar(Ventana ventana) {
     plataforma::Formulario& f = Forma(ventana);
     if (!seguiaVisible) f.show();
     f.raise();
-    f.activateWindow();
+    plataforma::Activar(&f);
 }
 
 void ControlesVentanas::Ocultar(Ventana ventana) {
