@@ -195,25 +195,15 @@ void TstPlataforma::AnticipadasSonLasDelHiloDeLasVentanas() {
     QCOMPARE(plataforma::DecodificacionAnticipada::Actual(), nullptr);
 }
 
-namespace {
-
-int Hilos() {
-    return int(
-        QDir(QStringLiteral("/proc/self/task"), {}, QDir::NoSort, QDir::Dirs | QDir::NoDotAndDotDot)
-            .count());
-}
-
-}  // namespace
-
 // Its thread is gone when its owner is, even dropped before it has decoded
-// anything: nothing of it runs once the application that made it is gone.
+// anything: nothing of it runs once the application that made it is gone (a
+// thread left running would use its freed owner, which the sanitizer build
+// reports).
 void TstPlataforma::HiloAnticipadoAcabaConSuDueno() {
-    const int antes = Hilos();
-    for (int i = 0; i < 20; ++i) {
+    const QSet<QString> antes = HilosDelProceso();
+    for (int i = 0; i < 20; ++i)
         plataforma::DecodificacionAnticipada anticipo(tfQuintara::PinturasIniciales());
-        QVERIFY(Hilos() > antes);
-    }
-    QCOMPARE(Hilos(), antes);
+    QVERIFY(SoloQuedanLosHilos(antes));
     QCOMPARE(plataforma::DecodificacionAnticipada::Actual(), nullptr);
 }
 

@@ -4,7 +4,7 @@
 // (the desktop workarounds and the accessibility factory, the computer's ear
 // for every action, through the hint's adviser the thread that builds the
 // computer's tables, the thread that decodes the table's pictures while the
-// table is built), and gives it all back when it goes, in the reverse
+// table is built on a Wayland desktop), and gives it all back when it goes, in the reverse
 // order, before QApplication does.
 //
 // The main window is made first; the other windows and the hint's adviser
@@ -51,8 +51,10 @@ class Aplicacion {
     void CrearLasDemas();
 
     // The table's pictures decoded on a thread of their own while it is
-    // built: made first, and gone last, the thread with it.
-    plataforma::DecodificacionAnticipada anticipo_{tfQuintara::PinturasIniciales()};
+    // built, where its first frame is part of start-up: made first, and gone
+    // last, the thread with it.
+    std::unique_ptr<plataforma::DecodificacionAnticipada> anticipo_ =
+        plataforma::DecodificacionAnticipada::ParaElPrimerCuadro(tfQuintara::PinturasIniciales());
     plataforma::Escritorio escritorio_;  // made before any window, gone after all
     ControlesVentanas controles_;
     std::unique_ptr<tfQuintara> fQuintara_;

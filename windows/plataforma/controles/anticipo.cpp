@@ -1,5 +1,6 @@
 #include "plataforma/controles/anticipo.h"
 
+#include <QGuiApplication>
 #include <QImageReader>
 #include <algorithm>
 
@@ -14,6 +15,15 @@ DecodificacionAnticipada::DecodificacionAnticipada(const QStringList& rutas) {
     for (const QString& ruta : rutas) pinturas_.push_back({ruta, Estado::Pendiente, {}});
     if (!actual_) actual_ = this;
     hilo_ = std::thread([this] { Decodificar(); });
+}
+
+std::unique_ptr<DecodificacionAnticipada> DecodificacionAnticipada::ParaElPrimerCuadro(
+    const QStringList& rutas) {
+    const bool sesionWayland =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!sesionWayland) return nullptr;
+    return std::make_unique<DecodificacionAnticipada>(rutas);
 }
 
 DecodificacionAnticipada::~DecodificacionAnticipada() {

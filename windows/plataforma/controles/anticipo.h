@@ -8,6 +8,13 @@
 // paint would otherwise load: Qt's Fusion style reads its group box's frame
 // from a picture file whose format Qt guesses by asking every plugin.
 //
+// Made only where a window shows with its first frame: in a Wayland session,
+// natively or through XWayland, the compositor shows nothing of a window
+// before its first buffer, so the first paint is part of start-up. On X11 the
+// table is on the screen once mapped, before it is painted, and the thread
+// would only cost memory (some 0.15 to 0.3 MiB: its own malloc arena and the
+// code it runs).
+//
 // Whoever makes it holds the thread (Aplicacion, which goes before
 // QApplication): its end waits for the thread, which by then has long
 // finished. While one lives, LeerRecurso takes its pictures from it.
@@ -16,6 +23,7 @@
 #include <QImage>
 #include <QStringList>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,6 +38,10 @@ class DecodificacionAnticipada {
     ~DecodificacionAnticipada();
     DecodificacionAnticipada(const DecodificacionAnticipada&) = delete;
     DecodificacionAnticipada& operator=(const DecodificacionAnticipada&) = delete;
+
+    // One for `rutas` where the first frame is part of start-up (above);
+    // none elsewhere.
+    static std::unique_ptr<DecodificacionAnticipada> ParaElPrimerCuadro(const QStringList& rutas);
 
     // The one living now (the first made, when a test holds two games).
     static DecodificacionAnticipada* Actual() { return actual_; }
