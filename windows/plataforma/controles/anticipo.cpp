@@ -46,22 +46,22 @@ void DecodificacionAnticipada::Decodificar() {
         bloqueo.unlock();
         QImage imagen = DecodificarRecurso(ruta);
         bloqueo.lock();
+        if (p.estado == Estado::Tomada) continue;  // the windows' thread did not wait for it
         p.imagen = std::move(imagen);
         p.estado = Estado::Lista;
-        lista_.notify_all();
     }
     bloqueo.unlock();
     QImageReader::supportedImageFormats();  // asks each plugin, which loads them all
 }
 
 QImage DecodificacionAnticipada::Tomar(const QString& ruta) {
-    std::unique_lock bloqueo(mutex_);
+    std::lock_guard bloqueo(mutex_);
     const auto p = std::find_if(pinturas_.begin(), pinturas_.end(),
                                 [&](const Pintura& q) { return q.ruta == ruta; });
-    if (p == pinturas_.end() || p->estado == Estado::Tomada) return {};
-    lista_.wait(bloqueo, [&] { return p->estado != Estado::Decodificando; });
+    if (p == pinturas_.end()) return {};
+    const bool lista = p->estado == Estado::Lista;
     p->estado = Estado::Tomada;
-    return std::exchange(p->imagen, {});
+    return lista ? std::exchange(p->imagen, {}) : QImage();
 }
 
 QStringList DecodificacionAnticipada::NoTomadas() const {

@@ -22,7 +22,6 @@
 
 #include <QImage>
 #include <QStringList>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,11 +45,11 @@ class DecodificacionAnticipada {
     // The one living now (the first made, when a test holds two games).
     static DecodificacionAnticipada* Actual() { return actual_; }
 
-    // The picture at `ruta`, decoded ahead, handed over once. A picture the
-    // thread is decoding is waited for; one it has not come to yet is left to
-    // the caller, and the thread skips it: a busy second core never makes the
-    // first paint slower than decoding there. Null when the caller is to
-    // decode it itself.
+    // The picture at `ruta`, decoded ahead, handed over once. One the thread
+    // has not finished is left to the caller, and the thread skips or drops
+    // it: the windows' thread never waits for the other, so a busy second core
+    // never makes the first paint slower than decoding there. Null when the
+    // caller is to decode it itself.
     QImage Tomar(const QString& ruta);
     // The pictures not handed over yet.
     QStringList NoTomadas() const;
@@ -66,7 +65,6 @@ class DecodificacionAnticipada {
 
     static DecodificacionAnticipada* actual_;
     mutable std::mutex mutex_;
-    std::condition_variable lista_;
     std::vector<Pintura> pinturas_;
     std::thread hilo_;  // last: it starts once the rest is there
 };
