@@ -66,7 +66,7 @@ class DecodificacionAnticipada {
     static DecodificacionAnticipada* actual_;
     mutable std::mutex mutex_;
     std::vector<Pintura> pinturas_;
-    std::thread hilo_;  // last: it starts once the rest is there
+    std::thread hilo_;  // started by the constructor, joined by the destructor
 };
 
 }  // namespace plataforma
