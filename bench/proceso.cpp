@@ -15,8 +15,11 @@ Proceso::Proceso(const std::string& programa, const std::string& carpeta) {
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ > 0) return;
-    // Measured on the real display, whatever the caller's platform setting.
-    unsetenv("QT_QPA_PLATFORM");
+    // Measured on the X display in DISPLAY, where the map is watched, whatever
+    // the caller's platform setting: in a Wayland session (WAYLAND_DISPLAY
+    // set) Qt would otherwise pick its Wayland plugin, and no X window would
+    // ever be mapped.
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
     const int nulo = open("/dev/null", O_WRONLY);
     if (nulo >= 0) dup2(nulo, STDOUT_FILENO);
     if (chdir(carpeta.c_str()) != 0) _exit(126);

@@ -9,6 +9,7 @@
 
 #include "analisis/caras.h"
 #include "avisos_offscreen.h"
+#include "esperas.h"
 #include "letras_prueba.h"
 
 namespace {
@@ -56,6 +57,17 @@ void EscribirCaras(const QString& carpeta) {
         QPainter(&imagen).fillRect(4, 4, 65, 65, ColorCara(cara));
         imagen.save(QStringLiteral("%1/%2.bm").arg(carpeta).arg(cara), "BMP");
     }
+}
+
+QSet<QString> HilosDelProceso() {
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {ids.begin(), ids.end()};
+}
+
+bool SoloQuedanLosHilos(const QSet<QString>& antes) {
+    return QTest::qWaitFor([&] { return (HilosDelProceso() - antes).isEmpty(); },
+                           espera::Limite(5000));
 }
 
 std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,

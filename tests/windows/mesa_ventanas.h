@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -53,6 +54,13 @@ void EscribirCaras(const QString& carpeta);
 // The faces a picture of five dice shows from `origen` (the analysis's
 // CarasDeDados, `lado` logical pixels each), told by the colour at each
 // die's centre: colores[cara]; -1 where none matches.
+// The ids of the process's threads now (Linux).
+QSet<QString> HilosDelProceso();
+// Every thread not in `antes` has gone; the kernel may list a thread that has
+// ended, and been joined, for a moment longer, so this waits for it within a
+// guard's limit.
+bool SoloQuedanLosHilos(const QSet<QString>& antes);
+
 std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,
                                const std::vector<QColor>& colores);
 

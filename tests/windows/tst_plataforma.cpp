@@ -13,12 +13,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "errores.h"
 #include "iconos_prueba.h"
 #include "mesa_ventanas.h"
 #include "plataforma/controles/acciones.h"
+#include "plataforma/controles/anticipo.h"
 #include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/formulario.h"
 #include "plataforma/controles/imagen.h"
@@ -61,6 +63,8 @@ class TstPlataforma : public QObject {
     void SinPermisoNoAbre();
     void ClaveTransparenteEsElPixelInferiorIzquierdo();
     void RecursoSeDecodificaCuandoHaceFalta();
+    void AnticipadasSonLasDelHiloDeLasVentanas();
+    void HiloAnticipadoAcabaConSuDueno();
     void IconosQueEsperanSonLosDeQt();
     void ErroresVanAlMensajeYCortanLaAccion_data();
     void ErroresVanAlMensajeYCortanLaAccion();
@@ -165,6 +169,42 @@ void TstPlataforma::RecursoSeDecodificaCuandoHaceFalta() {
     QCOMPARE(imagen->Picture().size(), QSize(5, 5));
     imagen->CargarRecurso("no_existe");
     QVERIFY(imagen->Picture().isNull());
+}
+
+// The pictures decoded ahead on their own thread are exactly those the windows'
+// thread decodes, whichever thread gets to each first (taken in the order they
+// are decoded, then in the reverse one, where the windows' thread decodes
+// those the other has not come to), and each is handed over once.
+void TstPlataforma::AnticipadasSonLasDelHiloDeLasVentanas() {
+    QStringList rutas = tfQuintara::PinturasIniciales();
+    for (bool alReves : {false, true}) {
+        if (alReves) std::reverse(rutas.begin(), rutas.end());
+        plataforma::DecodificacionAnticipada anticipo(rutas);
+        QCOMPARE(plataforma::DecodificacionAnticipada::Actual(), &anticipo);
+        for (const QString& ruta : rutas) {
+            const QImage leida = plataforma::LeerRecurso(ruta);
+            const QImage aqui = plataforma::DecodificarRecurso(ruta);
+            QVERIFY2(!aqui.isNull(), qPrintable(ruta));
+            QCOMPARE(leida.format(), aqui.format());
+            QVERIFY2(leida == aqui, qPrintable(ruta));
+            QVERIFY(anticipo.Tomar(ruta).isNull());
+        }
+        QCOMPARE(anticipo.NoTomadas(), QStringList());
+        QVERIFY(anticipo.Tomar(plataforma::RutaRecurso("seguir")).isNull());  // not one of them
+    }
+    QCOMPARE(plataforma::DecodificacionAnticipada::Actual(), nullptr);
+}
+
+// Its thread is gone when its owner is, even dropped before it has decoded
+// anything: nothing of it runs once the application that made it is gone (a
+// thread left running would use its freed owner, which the sanitizer build
+// reports).
+void TstPlataforma::HiloAnticipadoAcabaConSuDueno() {
+    const QSet<QString> antes = HilosDelProceso();
+    for (int i = 0; i < 20; ++i)
+        plataforma::DecodificacionAnticipada anticipo(tfQuintara::PinturasIniciales());
+    QVERIFY(SoloQuedanLosHilos(antes));
+    QCOMPARE(plataforma::DecodificacionAnticipada::Actual(), nullptr);
 }
 
 // The icons of buttons and menus decode their pictures only when drawn, and

@@ -3,7 +3,8 @@
 // It also holds what the game switches for the whole process while it runs
 // (the desktop workarounds and the accessibility factory, the computer's ear
 // for every action, through the hint's adviser the thread that builds the
-// computer's tables), and gives it all back when it goes, in the reverse
+// computer's tables, the thread that decodes the table's pictures while the
+// table is built on a Wayland desktop), and gives it all back when it goes, in the reverse
 // order, before QApplication does.
 //
 // The main window is made first; the other windows and the hint's adviser
@@ -25,6 +26,7 @@
 #include "ganador/uGanador.h"
 #include "opciones/uOpciones.h"
 #include "plataforma/controles/acciones.h"
+#include "plataforma/controles/anticipo.h"
 #include "plataforma/escritorio/escritorio.h"
 #include "principal/uQuintara.h"
 
@@ -48,7 +50,12 @@ class Aplicacion {
     // The windows after the main one, in the order of the table, once.
     void CrearLasDemas();
 
-    plataforma::Escritorio escritorio_;  // first made, last gone
+    // The table's pictures decoded on a thread of their own while it is
+    // built, where its first frame is part of start-up: made first, and gone
+    // last, the thread with it.
+    std::unique_ptr<plataforma::DecodificacionAnticipada> anticipo_ =
+        plataforma::DecodificacionAnticipada::ParaElPrimerCuadro(tfQuintara::PinturasIniciales());
+    plataforma::Escritorio escritorio_;  // made before any window, gone after all
     ControlesVentanas controles_;
     std::unique_ptr<tfQuintara> fQuintara_;
     std::unique_ptr<TfComenzar> fComenzar_;

@@ -10,6 +10,7 @@
 #include "manifiesto.h"
 #include "plataforma/controles/accesible.h"
 #include "plataforma/controles/acciones.h"
+#include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/diseno.h"
 #include "plataforma/escritorio/envoltura_accesible.h"
 #include "principal/descripciones.h"
@@ -72,6 +73,15 @@ tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
 }
 
 tfQuintara::~tfQuintara() { juego_->Tabla.AlCambiar(nullptr); }
+
+QStringList tfQuintara::PinturasIniciales() {
+    namespace i = arte::imagen;
+    QStringList rutas;
+    for (const char* nombre : {i::pano, i::dado_blanco, i::cubilete, i::anotar, i::nuevo, i::cerrar,
+                               i::ayuda, i::posiciones, i::acerca, i::salir})
+        rutas << plataforma::RutaRecurso(nombre);
+    return rutas;
+}
 
 void tfQuintara::CrearBotones() {
     const Letra l13{kComic, 13};

@@ -32,6 +32,10 @@ class tfQuintara : public plataforma::Formulario {
     tfQuintara(quintara::Controles& controles, quintara::Azar& azar);
     ~tfQuintara() override;
 
+    // The embedded pictures its first frame shows, in the order it paints
+    // them, to be decoded ahead while it is built (anticipo.h).
+    static QStringList PinturasIniciales();
+
     quintara::Juego& juego() { return *juego_; }
     plataforma::Imagen* Dado(int dado) const { return Dados.at(dado); }
 

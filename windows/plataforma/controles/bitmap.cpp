@@ -9,6 +9,7 @@
 
 #include "errores.h"
 #include "manifiesto.h"
+#include "plataforma/controles/anticipo.h"
 #include "plataforma/controles/dobles.h"
 
 namespace plataforma {
@@ -110,6 +111,14 @@ struct LectorPng : QImageReader {
 }  // namespace
 
 QImage LeerRecurso(const QString& ruta) {
+    if (DecodificacionAnticipada* anticipo = DecodificacionAnticipada::Actual()) {
+        QImage imagen = anticipo->Tomar(ruta);
+        if (!imagen.isNull()) return imagen;
+    }
+    return DecodificarRecurso(ruta);
+}
+
+QImage DecodificarRecurso(const QString& ruta) {
     if (ruta.contains(
             QLatin1String(arte::kSufijoDoble.data(), qsizetype(arte::kSufijoDoble.size()))))
         RegistrarDobles();

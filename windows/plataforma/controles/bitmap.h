@@ -23,7 +23,10 @@ QString RutaRecurso(const char* nombre);
 // An embedded picture by its path, read as the PNG it is: Qt then does not
 // load its image plugins to ask each one whether it knows the file. Null when
 // it is not there. A 2x picture registers them all first (RegistrarDobles).
+// Taken from the pictures decoded ahead (anticipo.h) when they hold it.
 QImage LeerRecurso(const QString& ruta);
+// The same, decoded here and now, on whatever thread calls it.
+QImage DecodificarRecurso(const QString& ruta);
 QSize TamanoRecurso(const QString& ruta);  // from the header alone
 
 // Pictures come in two densities: 1 for ordinary screens, 2 for anything
