@@ -56,6 +56,7 @@ class TstLector : public QObject {
     void UnaPulsacionContestaAntesQueSuCaja();
     void UnaPulsacionContestaAntesQueUnaCajaVerdadera();
     void UnaHojaDeAyudaContestaAntesQueSuCaja();
+    void LaCajaSobreElDialogoEsDelDialogo();
     void CadaOpcionDiceSusPuntos();
     void ElConsejoNoRepiteElPunto();
     void ElGanadorNuncaEsElDeLaPartidaAnterior();
@@ -298,6 +299,37 @@ void TstLector::UnaPulsacionContestaAntesQueUnaCajaVerdadera() {
     QVERIFY(!marcadoBajoLaCaja);
     QTRY_VERIFY(plataforma::AtiendeEntrada(p.Dado(1)));
     plataforma::CambiarMostrador(anterior);
+}
+
+// A box that comes while the window manager still calls the held table
+// active (the scoring dialog just shown, its activation not told yet) belongs
+// to the dialog, which takes the keyboard when the box closes: owned by the
+// table, the keyboard went back to the held table and no control had it.
+void TstLector::LaCajaSobreElDialogoEsDelDialogo() {
+    Mesa m;
+    m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
+    m.Tirar({1, 2, 2, 5, 6});
+    m.Click(m.p().BitBtn6);
+    TfOpciones& o = m.app->fOpciones();
+    QTRY_COMPARE(QApplication::activeWindow(), &o);
+    QVERIFY(!m.p().isEnabled());
+    const plataforma::Mostrador anterior = plataforma::CambiarMostrador({});
+    QWidget* duena = nullptr;
+    QTimer vigia;  // runs in the box's own loop
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        vigia.stop();
+        duena = caja->parentWidget();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    vigia.start(10);
+    QApplication::setActiveWindow(&m.p());
+    QCOMPARE(QApplication::activeWindow(), &m.p());
+    plataforma::Mensaje(QStringLiteral("FULL!!"));
+    plataforma::CambiarMostrador(anterior);
+    QCOMPARE(duena, &o);
+    QTRY_COMPARE(QApplication::activeWindow(), &o);
 }
 
 // A reader's press on an item of the help menu closes the menu as a click

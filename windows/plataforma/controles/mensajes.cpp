@@ -19,8 +19,11 @@ namespace {
 QWidget* Duena() {
     QWidget* activa = QApplication::activeWindow();
     if (activa && activa->isEnabled()) return activa;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowType() == Qt::Window && w->isVisible() && w->isEnabled()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        // The game's dialogs are windows of dialog type; a menu or a tip never owns a box.
+        const bool ventana = w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
+        if (ventana && w->isVisible() && w->isEnabled()) return w;
+    }
     return activa ? activa : Formulario::Principal();
 }
 
