@@ -128,6 +128,7 @@ Resultado Jugar(int jugadores, int partidas, unsigned semilla,
     controles.mensajesActivos = false;
     AzarFijo azar(semilla);
     Juego juego{controles, azar, "/juego/"};
+    juego.NotarDecisiones(false);  // nobody analyses these games
     Resultado r;
     for (int partida = 0; partida < partidas; ++partida) {
         const int asiento = 1 + partida % jugadores;

@@ -72,10 +72,11 @@ void JugarTurno(Juego& juego, ControlesMudos& controles) {
     juego.Seguir();
 }
 
-void PartidasDeCuatro(benchmark::State& state) {
+void JugarPartidasDeCuatro(benchmark::State& state, bool notarDecisiones) {
     ControlesMudos controles;
     AzarFijo azar(20261214);
     Juego juego(controles, azar, "/juego/");
+    juego.NotarDecisiones(notarDecisiones);
     for (auto _ : state) {
         juego.ComenzarJuego(4, {"Ana", "Beto", "Carla", "Dani"});
         for (int turno = 0; turno < 4 * kFilasAnotables; ++turno) JugarTurno(juego, controles);
@@ -86,7 +87,14 @@ void PartidasDeCuatro(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// As the game plays them, every decision noted for the analysis.
+void PartidasDeCuatro(benchmark::State& state) { JugarPartidasDeCuatro(state, true); }
 BENCHMARK(PartidasDeCuatro);
+
+// The same games with nothing noted: the record's cost is the difference.
+void PartidasDeCuatroSinNotar(benchmark::State& state) { JugarPartidasDeCuatro(state, false); }
+BENCHMARK(PartidasDeCuatroSinNotar);
 
 // The same scripted throws every game, on the tests' stand-in controls.
 void PartidaDeReferencia(benchmark::State& state) {

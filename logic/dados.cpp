@@ -29,14 +29,16 @@ void Juego::MarcarDado(int dado) {
 
 void Juego::Tirar() {
     if (Estado.PuedeTirar != 1) return;
-    Estado.ColumnaActual = static_cast<std::uint8_t>(BuscarAsiento(Estado.ColumnaActual));
+    // Looked up once for the column and the record: a throw is the game's hottest path.
+    const int asiento = BuscarAsiento(0);
+    if (asiento != 0) Estado.ColumnaActual = static_cast<std::uint8_t>(asiento);
     azar_.Resembrar();
     if (Estado.NumJugadores >= 2) {
         // Before the points go: scoring them now was one of the choices.
         if (Estado.TirosRestantes != 0 && Estado.TirarTodos == 0) {
             Decision tirada;
             for (int dado = 0; dado < kDados; ++dado) tirada.tirar[dado] = DadoMarcado(dado);
-            AnotarDecision(tirada);
+            AnotarDecision(tirada, asiento);
         }
         Estado.PuntosJugada = 0;
         if (Estado.UltimoBoton == "Der") Estado.DadosCargados = kCargados;

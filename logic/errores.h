@@ -2,6 +2,7 @@
 // platform's own wording, so players see the same messages whatever raised them.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,8 @@ class ErrorPlataforma : public std::runtime_error {
 // digits within 32 bits. Anything else, overflow included, throws
 // "'<text>' is not a valid integer value".
 int StrToInt(const std::string& texto);
+// The same conversion, with no value where StrToInt throws.
+std::optional<int> EnteroDe(const std::string& texto);
 
 ErrorPlataforma ErrorArchivoNoAbre(const std::string& ruta);  // "Cannot open file <ruta>"
 ErrorPlataforma ErrorBitmapNoValido();                        // "Bitmap image is not valid"

@@ -110,13 +110,15 @@ void Juego::ActualizarJugadorActual() {
 }
 
 void Juego::AnotarJugada(int fila, const std::string& puntos) {
-    if (JuegoEnCurso()) AnotarDecision({{}, fila});
+    // Nothing up to the score changes who plays: one look-up serves the record and the score.
+    const int asiento = BuscarAsiento(0);
+    if (JuegoEnCurso()) AnotarDecision({{}, fila}, asiento);
     OcultarOpciones();
     controles_.Habilitar(Ventana::Principal, true);
     controles_.Ocultar(Ventana::Principal);
     controles_.Mostrar(Ventana::Principal);
     NuevoTurno();
-    Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
+    if (asiento != 0) Opciones.ColumnaJugador = asiento;
     Tabla.PonerCelda(Opciones.ColumnaJugador, fila, puntos);
     Estado.PuedeTirar = 1;
     const auto totales = Tabla.RecalcularTotales();
@@ -169,9 +171,10 @@ void Juego::ContinuarTrasGanador() {
     controles_.Ocultar(Ventana::Ganador);
 }
 
-void Juego::AnotarDecision(const Decision& eleccion) {
+void Juego::AnotarDecision(const Decision& eleccion, int asiento) {
+    if (!registro_.Activo()) return;
     const int ronda = Opciones.JugadasAnotadas / std::max<int>(Estado.NumJugadores, 1) + 1;
-    registro_.Anotar({PosicionDe(*this), eleccion, ronda});
+    registro_.Anotar({PosicionDe(*this, asiento), eleccion, ronda});
 }
 
 void Juego::EscribirTecleado(int columna, int fila, const std::string& texto) {

@@ -95,6 +95,8 @@ class Juego {
     // Every decision of the game under way, or of the last one to reach its
     // winner until the next starts; a game ended before that leaves none.
     const Registro& Decisiones() const { return registro_; }
+    // Whether decisions are noted at all (Registro::Activar): on unless turned off.
+    void NotarDecisiones(bool notar) { registro_.Activar(notar); }
 
     // The last seat whose name equals the current player's; `desde` when none does.
     int BuscarAsiento(int desde) const;
@@ -107,8 +109,9 @@ class Juego {
     void DesmarcarOpciones();  // never runs a choice action
     void TerminarPartida(const std::array<int, kAsientos>& totales);
     bool CeldaLibre(int columna, int fila) const { return Tabla.Celda(columna, fila).empty(); }
-    // Notes the current player's choice with the position before it.
-    void AnotarDecision(const Decision& eleccion);
+    // Notes the current player's choice with the position before it; `asiento`
+    // is BuscarAsiento(0), which the caller has just looked up.
+    void AnotarDecision(const Decision& eleccion, int asiento);
 
     Controles& controles_;
     Azar& azar_;
@@ -118,8 +121,7 @@ class Juego {
 
 // The current player's position, as the record notes it before a decision.
 PosicionTurno PosicionDe(const Juego& juego);
-// The rows 1..11 of seat `asiento` (1..4) that hold something, as PosicionTurno
-// keeps them.
-std::uint16_t FilasUsadas(const Juego& juego, int asiento);
+// The same, for a caller that has just looked up juego.BuscarAsiento(0).
+PosicionTurno PosicionDe(const Juego& juego, int asiento);
 
 }  // namespace quintara

@@ -27,7 +27,27 @@ const std::string& Planilla::Celda(int columna, int fila) const {
 void Planilla::PonerCelda(int columna, int fila, const std::string& texto) {
     ComprobarCelda(columna, fila);
     celdas_[columna][fila] = texto;
+    if (columna >= 1 && fila >= 1 && fila <= kFilasAnotables) Resumir(columna);
     Avisar();
+}
+
+void Planilla::Resumir(int asiento) {
+    std::uint16_t usadas = 0;
+    // 64 bits so that typed numbers near the 32-bit limits cannot overflow the
+    // sum; the total wraps to 32 bits as the game's integers do.
+    long long suma = 0;
+    bool legible = true;
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+        const std::string& texto = celdas_[asiento][fila];
+        if (texto.empty()) continue;
+        usadas = ConFila(usadas, fila);
+        const std::optional<int> valor = EnteroDe(texto);
+        legible = legible && valor;
+        suma += valor.value_or(0);
+    }
+    usadas_[asiento - 1] = usadas;
+    totales_[asiento - 1].reset();
+    if (legible) totales_[asiento - 1] = static_cast<int>(static_cast<unsigned long long>(suma));
 }
 
 void Planilla::EscribirEtiquetasYNombres(const std::array<std::string, kAsientos>& nombres) {
@@ -40,18 +60,15 @@ void Planilla::EscribirEtiquetasYNombres(const std::array<std::string, kAsientos
 void Planilla::Limpiar() {
     for (auto& columna : celdas_)
         for (auto& celda : columna) celda.clear();
+    usadas_.fill(0);
+    totales_.fill(0);
     Avisar();
 }
 
-int Planilla::Total(int asiento) const {
-    // 64 bits so that typed numbers near the 32-bit limits cannot overflow the
-    // sum; the total wraps to 32 bits as the game's integers do.
-    long long suma = 0;
-    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-        const std::string& texto = Celda(asiento, fila);
-        if (!texto.empty()) suma += StrToInt(texto);
-    }
-    return static_cast<int>(static_cast<unsigned long long>(suma));
+void Planilla::TotalIlegible(int asiento) const {
+    for (int fila = 1; fila <= kFilasAnotables; ++fila)
+        if (const std::string& texto = celdas_[asiento][fila]; !texto.empty()) StrToInt(texto);
+    throw std::logic_error("Planilla: a total missing with every cell an integer");
 }
 
 std::array<int, kAsientos> Planilla::RecalcularTotales() {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quintara {
@@ -32,6 +34,16 @@ inline constexpr std::array<const char*, kFilasTabla> kEtiquetas{
     "",         "Al 1", "Al 2",   "Al 3",     "Al 4",          "Al 5",   "Al 6",
     "Escalera", "Full", "Poquer", "Quintara", "Quintara Dbl.", "TOTALES"};
 
+// A set of a seat's used rows 1..11: bit (fila - 1) for row fila.
+constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
+    return (filasUsadas >> (fila - 1)) & 1;
+}
+constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
+    return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
+}
+inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
+inline constexpr int kConjuntos = kTodasUsadas + 1;  // sets of used rows, none to all
+
 class Planilla {
   public:
     const std::string& Celda(int columna, int fila) const;
@@ -47,7 +59,17 @@ class Planilla {
     std::array<int, kAsientos> RecalcularTotales();
     // The total RecalcularTotales writes for seat 1..4, read without writing it.
     // Throws as it does for a scoring cell (rows 1..11) that is not an integer.
-    int Total(int asiento) const;
+    // Both are kept as cells change: reading them costs no conversion.
+    int Total(int asiento) const {
+        const std::optional<int>& total = totales_.at(static_cast<std::size_t>(asiento - 1));
+        if (!total) TotalIlegible(asiento);
+        return *total;
+    }
+
+    // The rows 1..11 of seat 1..4 that hold anything.
+    std::uint16_t FilasUsadas(int asiento) const {
+        return usadas_.at(static_cast<std::size_t>(asiento - 1));
+    }
 
     // Called after every change, so a view can repaint.
     void AlCambiar(std::function<void()> aviso) { aviso_ = std::move(aviso); }
@@ -59,7 +81,16 @@ class Planilla {
         if (aviso_) aviso_();
     }
 
+    void Resumir(int asiento);                           // its used rows and total, from its cells
+    [[noreturn]] void TotalIlegible(int asiento) const;  // throws for its first non-integer
+
     std::array<std::array<std::string, kFilasTabla>, kColumnasTabla> celdas_;
+    // What every position of the game reads of each seat, kept up to date as
+    // cells change rather than read again from their texts: the computer, the
+    // hint and the decision record ask for them at every throw.
+    std::array<std::uint16_t, kAsientos> usadas_{};  // seat 1 at [0]
+    std::array<std::optional<int>, kAsientos> totales_{0, 0, 0,
+                                                       0};  // none while a cell is no integer
     std::function<void()> aviso_;
 };
 

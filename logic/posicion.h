@@ -33,16 +33,6 @@ struct PosicionTurno {
     friend bool operator==(const PosicionTurno&, const PosicionTurno&) = default;
 };
 
-// A set of used rows as PosicionTurno keeps it: bit (fila - 1) for row fila.
-constexpr bool FilaUsada(std::uint16_t filasUsadas, int fila) {
-    return (filasUsadas >> (fila - 1)) & 1;
-}
-constexpr std::uint16_t ConFila(std::uint16_t filasUsadas, int fila) {
-    return static_cast<std::uint16_t>(filasUsadas | (1u << (fila - 1)));
-}
-inline constexpr std::uint16_t kTodasUsadas = (1u << kFilasAnotables) - 1;
-inline constexpr int kConjuntos = kTodasUsadas + 1;  // sets of used rows, none to all
-
 // After a throw: the dice to throw again, or, when none, the row to score now.
 struct Decision {
     std::array<bool, kDados> tirar{};

@@ -21,8 +21,13 @@ class Registro {
     // A new game of `jugadores` seats; forgets the last one's.
     void Empezar(int jugadores);
     void Anotar(const DecisionTomada& decision) { decisiones_.push_back(decision); }
+    // Off, nothing is noted and a game leaves no decisions, nor a finished
+    // record: for games no one will analyse, such as a simulation's. On unless
+    // turned off; turned either way between games.
+    void Activar(bool activo) { activo_ = activo; }
+    bool Activo() const { return activo_; }
     // The game reached its winner: its decisions stay until the next Empezar.
-    void Terminar() { terminado_ = true; }
+    void Terminar() { terminado_ = activo_; }
 
     bool Terminado() const { return terminado_; }
     int Jugadores() const { return jugadores_; }
@@ -32,6 +37,7 @@ class Registro {
     std::vector<DecisionTomada> decisiones_;
     int jugadores_ = 0;
     bool terminado_ = false;
+    bool activo_ = true;
 };
 
 }  // namespace quintara

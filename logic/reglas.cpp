@@ -60,17 +60,40 @@ int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t
     return PuntosDeJugada(fila, tipo, puntosJugada, pagaDoble);
 }
 
-std::string NombreRecomendado(int fila) {
-    if (fila == kQuintaraDoble.fila) return kQuintaraDoble.nombre;
-    if (fila < kFilaAl1 || fila > kFilasAnotables) return "";
-    std::string nombre = Planilla::Etiqueta(fila);
-    std::erase(nombre, ' ');
-    return nombre;
+namespace {
+
+// Row 0 and any row out of 1..11 have the empty name. Built once: the
+// pre-selection names a row at every scoring, and reads its name back.
+using NombresRecomendados = std::array<std::string, kFilasAnotables + 1>;
+
+NombresRecomendados CalcularNombres() {
+    NombresRecomendados nombres;
+    for (int fila = kFilaAl1; fila <= kFilasAnotables; ++fila) {
+        std::string nombre = Planilla::Etiqueta(fila);
+        std::erase(nombre, ' ');
+        nombres[static_cast<std::size_t>(fila)] = std::move(nombre);
+    }
+    nombres[kQuintaraDoble.fila] = kQuintaraDoble.nombre;
+    return nombres;
+}
+
+const NombresRecomendados& Nombres() {
+    static const NombresRecomendados nombres = CalcularNombres();
+    return nombres;
+}
+
+}  // namespace
+
+const std::string& NombreRecomendado(int fila) {
+    const NombresRecomendados& nombres = Nombres();
+    return (fila >= kFilaAl1 && fila <= kFilasAnotables) ? nombres[static_cast<std::size_t>(fila)]
+                                                         : nombres[0];
 }
 
 int FilaRecomendada(const std::string& nombre) {
-    for (int fila = 1; fila <= kFilasAnotables; ++fila)
-        if (NombreRecomendado(fila) == nombre) return fila;
+    const NombresRecomendados& nombres = Nombres();
+    for (int fila = kFilaAl1; fila <= kFilasAnotables; ++fila)
+        if (nombres[static_cast<std::size_t>(fila)] == nombre) return fila;
     return 0;
 }
 

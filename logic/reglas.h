@@ -109,7 +109,7 @@ int PuntosDeOpcion(int fila, const SumasPorNumero& sumas, int tipo, std::int32_t
 
 // How the pre-selection names a row: its label without spaces ("Al3",
 // "Full"), "QuintaraDbl" for Quintara Doble; and back, 0 for a name of no row.
-std::string NombreRecomendado(int fila);
+const std::string& NombreRecomendado(int fila);
 int FilaRecomendada(const std::string& nombre);
 
 // The combination five values make, whatever the sheet says; nullptr when none.

@@ -6,13 +6,6 @@
 
 namespace quintara {
 
-std::uint16_t FilasUsadas(const Juego& juego, int asiento) {
-    std::uint16_t usadas = 0;
-    for (int fila = 1; fila <= kFilasAnotables; ++fila)
-        if (!juego.Tabla.Celda(asiento, fila).empty()) usadas = ConFila(usadas, fila);
-    return usadas;
-}
-
 namespace {
 
 // Only the game writes cells that are not integers, and then never adds them
@@ -27,10 +20,11 @@ int TotalLegible(const Juego& juego, int asiento) {
 
 }  // namespace
 
-PosicionTurno PosicionDe(const Juego& juego) {
+PosicionTurno PosicionDe(const Juego& juego) { return PosicionDe(juego, juego.BuscarAsiento(0)); }
+
+PosicionTurno PosicionDe(const Juego& juego, int asiento) {
     PosicionTurno p;
-    const int asiento = juego.BuscarAsiento(0);
-    if (asiento != 0) p.filasUsadas = FilasUsadas(juego, asiento);
+    if (asiento >= 1 && asiento <= kAsientos) p.filasUsadas = juego.Tabla.FilasUsadas(asiento);
     p.tirosRestantes = juego.Estado.TirosRestantes;
     p.dados = juego.Estado.ValorDado;
     p.tipoJugada = juego.Estado.TipoJugada;
@@ -40,7 +34,7 @@ PosicionTurno PosicionDe(const Juego& juego) {
         p.marcador.jugadores = jugadores;
         p.marcador.asiento = asiento;
         for (int otro = 1; otro <= jugadores; ++otro) {
-            p.marcador.filasUsadas[otro - 1] = FilasUsadas(juego, otro);
+            p.marcador.filasUsadas[otro - 1] = juego.Tabla.FilasUsadas(otro);
             p.marcador.totales[otro - 1] = TotalLegible(juego, otro);
         }
     }

@@ -35,7 +35,7 @@ bool JuegaLaComputadora(const Juego& juego) {
 
 bool HayPaso(const Juego& juego, bool eleccionAbierta) {
     return JuegaLaComputadora(juego) &&
-           (eleccionAbierta || FilasUsadas(juego, juego.BuscarAsiento(0)) != kTodasUsadas);
+           (eleccionAbierta || juego.Tabla.FilasUsadas(juego.BuscarAsiento(0)) != kTodasUsadas);
 }
 
 Paso SiguientePaso(const Juego& juego, const Estrategia& estrategia, bool eleccionAbierta,

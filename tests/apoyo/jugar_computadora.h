@@ -109,6 +109,7 @@ inline std::vector<int> TotalesSolitarios(int partidas, unsigned semilla,
     controles.mensajesActivos = false;
     AzarFijo azar(semilla);
     Juego juego{controles, azar, "/juego/"};
+    juego.NotarDecisiones(false);  // nobody analyses these games
     std::vector<int> totales;
     for (int partida = 0; partida < partidas; ++partida) {
         juego.ComenzarJuego(2, {"Compu 1", "Compu 2", "", ""});

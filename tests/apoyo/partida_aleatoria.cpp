@@ -1,6 +1,7 @@
 #include "partida_aleatoria.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "errores.h"
@@ -33,6 +34,8 @@ PartidaAleatoria::PartidaAleatoria(std::function<std::uint32_t()> eleccion, Azar
 std::string PartidaAleatoria::Paso() {
     const int antes = juego_.Opciones.JugadasAnotadas;
     const bool ganadorAntes = controles_.visible[Ventana::Ganador];
+    const PosicionTurno posicion = PosicionDe(juego_);
+    const std::size_t notadas = juego_.Decisiones().Decisiones().size();
     try {
         Actuar();
     } catch (const ErrorPlataforma&) {
@@ -40,6 +43,12 @@ std::string PartidaAleatoria::Paso() {
     } catch (const std::exception& otro) {
         return std::string("unexpected error: ") + otro.what();
     }
+    // No action takes more than one decision, and the record notes the position
+    // the seat saw before it, however the sheet was written or typed on.
+    const auto& decisiones = juego_.Decisiones().Decisiones();
+    if (decisiones.size() > notadas + 1) return "one action noted several decisions";
+    if (decisiones.size() == notadas + 1 && !(decisiones.back().antes == posicion))
+        return "a decision noted with another position than the one before it";
     // The last score of a game sets the tally back to 0 and opens the winner screen.
     const bool termino = !ganadorAntes && controles_.visible[Ventana::Ganador];
     if (juego_.Opciones.JugadasAnotadas == antes + 1 || termino) {
@@ -137,6 +146,7 @@ std::string PartidaAleatoria::Comprobar() {
     if (estado.TirosRestantes == 3 || estado.PuedeTirar == 0) tiroFallido_ = false;
     if (estado.PuedeTirar == 1 && estado.TirosRestantes == 0 && !tiroFallido_)
         return "PuedeTirar with no throws left";
+    if (auto fallo = ComprobarPlanilla(); !fallo.empty()) return fallo;
     if (totalesPendientes_) {
         totalesPendientes_ = false;
         for (int asiento = 1; asiento <= kAsientos; ++asiento) {
@@ -155,6 +165,33 @@ std::string PartidaAleatoria::Comprobar() {
     if (!mainUsable && !controles_.visible[Ventana::Comenzar] &&
         !controles_.visible[Ventana::Opciones] && !controles_.visible[Ventana::Ganador])
         return "no window leads back to the main window";
+    return "";
+}
+
+// What the sheet keeps of each seat, its used rows and total, must be what its
+// cells say, whatever was written or typed and in whatever order.
+std::string PartidaAleatoria::ComprobarPlanilla() const {
+    for (int asiento = 1; asiento <= kAsientos; ++asiento) {
+        std::uint16_t usadas = 0;
+        long long suma = 0;
+        bool legible = true;
+        for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+            const auto& celda = juego_.Tabla.Celda(asiento, fila);
+            if (celda.empty()) continue;
+            usadas = ConFila(usadas, fila);
+            const std::optional<int> valor = EnteroDe(celda);
+            legible = legible && valor;
+            suma += valor.value_or(0);
+        }
+        const std::string seat = " of seat " + std::to_string(asiento);
+        if (juego_.Tabla.FilasUsadas(asiento) != usadas) return "kept used rows" + seat;
+        try {
+            if (juego_.Tabla.Total(asiento) != static_cast<int>(suma) || !legible)
+                return "kept total" + seat;
+        } catch (const ErrorPlataforma&) {
+            if (legible) return "a total refused with every cell an integer" + seat;
+        }
+    }
     return "";
 }
 

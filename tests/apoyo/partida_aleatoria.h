@@ -29,6 +29,7 @@ class PartidaAleatoria {
     void ActuarEnOpciones();
     void Comenzar();
     std::string Comprobar();
+    std::string ComprobarPlanilla() const;
     std::string ComprobarGanador();
 
     std::function<std::uint32_t()> eleccion_;

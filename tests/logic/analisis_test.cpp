@@ -192,6 +192,36 @@ TEST(Analisis, TheRecordLastsUntilTheNextGame) {
     EXPECT_TRUE(partida.empty());
 }
 
+// With nothing noted a game plays exactly as it would have, and leaves no
+// decisions and no analysis; noted again, the next game is noted whole.
+TEST(Analisis, AGameWithNothingNotedPlaysTheSame) {
+    ControlesFalsos controles(false);
+    controles.mensajesActivos = false;
+    const EstrategiaCodiciosa codiciosa;
+    const auto jugar = [&](Juego& juego) {
+        std::vector<PosicionTurno> turnos;
+        const int ganador = JugarPartida(juego, controles, {&codiciosa, &codiciosa, &codiciosa},
+                                         [&](const Juego& j) { turnos.push_back(PosicionDe(j)); });
+        EXPECT_NE(ganador, 0);
+        return turnos;
+    };
+    AzarFijo azarNotado(17), azarSinNotar(17);
+    Juego notado{controles, azarNotado, kDir}, sinNotar{controles, azarSinNotar, kDir};
+    sinNotar.NotarDecisiones(false);
+    EXPECT_EQ(jugar(sinNotar), jugar(notado));
+    EXPECT_TRUE(sinNotar.Decisiones().Decisiones().empty());
+    EXPECT_FALSE(HayAnalisis(sinNotar));
+    EXPECT_TRUE(HayAnalisis(notado));
+
+    sinNotar.NotarDecisiones(true);
+    jugar(sinNotar);
+    const auto& partida = sinNotar.Decisiones().Decisiones();
+    ASSERT_GE(partida.size(), 3u * kFilasAnotables);
+    EXPECT_EQ(partida.front().ronda, 1);
+    EXPECT_EQ(partida.back().ronda, kFilasAnotables);
+    EXPECT_TRUE(HayAnalisis(sinNotar));
+}
+
 TEST(Analisis, ComputerSeatsLoseNothing) {
     // Seats 1 and 3 the computer's, seat 2 greedy.
     const Criterio criterio = CriterioDeLaComputadora(true);

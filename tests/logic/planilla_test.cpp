@@ -91,6 +91,36 @@ TEST(TotalesTest, TextThatIsNotANumberFailsThePassAndWritesNothing) {
     }
 }
 
+// A seat's used rows and total follow every write of its cells: typed junk
+// refuses the total until it is cleared, numbers near the 32-bit limits wrap
+// as the totals row does, and clearing the sheet forgets everything.
+TEST(TotalesTest, UsedRowsAndTotalFollowEveryWrite) {
+    Planilla tabla;
+    tabla.PonerCelda(2, 3, "9");
+    tabla.PonerCelda(2, 11, "200");
+    tabla.PonerCelda(2, kFilaTotales, "5");  // the totals row is no used row
+    EXPECT_EQ(tabla.FilasUsadas(2), ConFila(ConFila(0, 3), 11));
+    EXPECT_EQ(tabla.Total(2), 209);
+    tabla.PonerCelda(2, 3, "x");
+    EXPECT_EQ(tabla.FilasUsadas(2), ConFila(ConFila(0, 3), 11));
+    EXPECT_THROW(tabla.Total(2), ErrorPlataforma);
+    tabla.PonerCelda(2, 3, "");
+    EXPECT_EQ(tabla.FilasUsadas(2), ConFila(0, 11));
+    EXPECT_EQ(tabla.Total(2), 200);
+    tabla.PonerCelda(2, 1, "2147483647");
+    EXPECT_EQ(tabla.Total(2), -2147483449);  // 2,147,483,847 wrapped to 32 bits
+    EXPECT_EQ(tabla.RecalcularTotales()[1], tabla.Total(2));
+    for (int asiento : {1, 3, 4}) {
+        EXPECT_EQ(tabla.FilasUsadas(asiento), 0) << asiento;
+        EXPECT_EQ(tabla.Total(asiento), 0) << asiento;
+    }
+    tabla.Limpiar();
+    EXPECT_EQ(tabla.FilasUsadas(2), 0);
+    EXPECT_EQ(tabla.Total(2), 0);
+    EXPECT_THROW(tabla.Total(0), std::out_of_range);
+    EXPECT_THROW(tabla.FilasUsadas(kAsientos + 1), std::out_of_range);
+}
+
 // Column 0 names every row once, the rules' rows by their rules' names, each
 // number row by its number; the pre-selection tells the rows apart by them.
 TEST(PlanillaTest, EveryRowHasALabelOfItsOwn) {
