@@ -1,15 +1,14 @@
 #!/usr/bin/env python3
-"""Four-player games per second through the logic, alone or beside another commit's.
+"""Games per second through the logic, alone or beside another commit's.
 
 Usage: bench/logica.py BUILD_DIR [COMMIT [RUNS]]
 
 Alone, runs BUILD_DIR's quintara_bench_logica once. With COMMIT, builds that
 commit's benchmark in a folder of its own (BUILD_DIR/comparada/<commit>, kept
-for the next run), then runs the two alternately RUNS times (9 by default) and
-prints the medians side by side: the games as the game plays them (every
-decision noted for the analysis), the same games with nothing noted where this
-build can leave the record off, and the commit's games. The figure is
-Google Benchmark's items_per_second, counted on the CPU time.
+for the next run), then runs each game of both alternately RUNS times (9 by
+default) and prints the medians side by side with their ratio, and what noting
+every decision costs this build. The figure is Google Benchmark's
+items_per_second, counted on the CPU time.
 """
 
 import json
@@ -21,6 +20,11 @@ import sys
 PROGRAMA = "quintara_bench_logica"
 CON_REGISTRO = "PartidasDeCuatro"
 SIN_REGISTRO = "PartidasDeCuatroSinNotar"
+NOMBRES = [CON_REGISTRO, "PartidaDeReferencia"]
+DESCRIPCION = {
+    CON_REGISTRO: "four players, every decision noted as the game notes it",
+    "PartidaDeReferencia": "the tests' reference game of two, on their stand-in controls",
+}
 
 
 def carga():
@@ -83,33 +87,38 @@ def main():
     repositorio = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     hash_, otro = compilar(repositorio, build, sys.argv[2])
     veces = int(sys.argv[3]) if len(sys.argv) == 4 else 9
-    medidas = {
-        "this build, every decision noted": (este, CON_REGISTRO),
-        "this build, nothing noted": (este, SIN_REGISTRO),
-        f"commit {hash_}": (otro, CON_REGISTRO),
-    }
-    cifras = {etiqueta: [] for etiqueta in medidas}
+    medidas = {}
+    for nombre in NOMBRES:
+        medidas[(nombre, "this build")] = (este, nombre)
+        medidas[(nombre, f"commit {hash_}")] = (otro, nombre)
+    medidas[(CON_REGISTRO, "this build, nothing noted")] = (este, SIN_REGISTRO)
+    cifras = {clave: [] for clave in medidas}
     antes = carga()
+    claves = list(medidas)
     for vez in range(veces):
-        # Each run starts from a different one, so none is always first after a pause.
-        orden = list(medidas)[vez % 3:] + list(medidas)[:vez % 3]
-        for etiqueta in orden:
-            cifra = correr(*medidas[etiqueta])
+        # Each round starts from another one, so none is always first after a pause.
+        for clave in claves[vez % len(claves):] + claves[:vez % len(claves)]:
+            cifra = correr(*medidas[clave])
             if cifra is not None:
-                cifras[etiqueta].append(cifra)
+                cifras[clave].append(cifra)
 
-    print(f"four-player games per second, {veces} alternated runs of each; "
+    print(f"games per second, {veces} alternated runs of each; "
           f"load average {antes} at the start, {carga()} at the end")
-    medianas = {e: statistics.median(c) for e, c in cifras.items() if c}
-    for etiqueta, mediana in medianas.items():
-        c = cifras[etiqueta]
-        print(f"  {etiqueta:<36} median {mediana:9,.0f} (min {min(c):,.0f}, max {max(c):,.0f})")
-    base = medianas[f"commit {hash_}"]
-    con = medianas["this build, every decision noted"]
-    print(f"  ratio to commit {hash_}: {con / base:.3f}")
-    if "this build, nothing noted" in medianas:
-        sin = medianas["this build, nothing noted"]
-        print(f"  noting every decision costs {100 * (1 - con / sin):.1f} % of the games per second")
+    mediana = {clave: statistics.median(c) for clave, c in cifras.items() if c}
+    for nombre in NOMBRES:
+        print(f"  {nombre} ({DESCRIPCION[nombre]})")
+        for (n, quien), m in mediana.items():
+            if n == nombre:
+                c = cifras[(n, quien)]
+                print(f"    {quien:<28} median {m:9,.0f} (min {min(c):,.0f}, max {max(c):,.0f})")
+        if (nombre, f"commit {hash_}") in mediana:
+            razon = mediana[(nombre, "this build")] / mediana[(nombre, f"commit {hash_}")]
+            print(f"    this build / commit {hash_}: {razon:.3f}")
+    sin = mediana.get((CON_REGISTRO, "this build, nothing noted"))
+    if sin:
+        con = mediana[(CON_REGISTRO, "this build")]
+        print(f"  noting every decision costs {100 * (1 - con / sin):.1f} % of "
+              f"{CON_REGISTRO}'s games per second")
 
 
 if __name__ == "__main__":
