@@ -77,12 +77,10 @@ void tfQuintara::Completar() {
     if (Tabla) return;
     CrearPlanilla();
     // Where they would have been had they been made with the rest: under the
-    // mode panels that cover the sheet, after "Activar Mensajes" for the Tab
-    // key; children added to a window on the screen wait to be shown.
+    // mode panels that cover the sheet (the Tab key reaches them last either
+    // way); children added to a window on the screen wait to be shown.
     Tabla->stackUnder(panel2Jugadores);
     Texto->stackUnder(panel2Jugadores);
-    QWidget::setTabOrder(MJ, Tabla);
-    QWidget::setTabOrder(Tabla, Texto);
     if (isVisible()) Tabla->show();
     NotaConsejo = Crear<plataforma::Nota>(
         this,
