@@ -11,8 +11,9 @@
 // when the game or a test first asks for one of them (the start dialog at the
 // first " &Nuevo", in about 3 ms), so that a start-up that shows only the
 // table pays for nothing else; and of the table itself, what its folded first
-// frame does not show is made right after it (tfQuintara::Completar). The analysis window, which
-// most games never open, waits until it is first asked for itself.
+// frame does not show is made right after it (tfQuintara::Completar). The
+// analysis window, which most games never open, waits until it is first
+// asked for itself.
 #pragma once
 
 #include <memory>
