@@ -113,15 +113,15 @@ int main(int argc, char* argv[]) {
 
     quintara::AzarReloj azar;
     Aplicacion aplicacion(azar);
-    QObject::connect(&aplicacion.fQuintara(), &plataforma::Formulario::Cerrado, &app,
+    QObject::connect(&aplicacion.VentanaInicial(), &plataforma::Formulario::Cerrado, &app,
                      &QApplication::quit);
     // The windows' icon, in the sizes a window manager asks for, once the
     // table is on the screen: the window manager takes it as it comes.
-    plataforma::TrasPrimeraPintura(&aplicacion.fQuintara(), [] {
+    plataforma::TrasPrimeraPintura(&aplicacion.VentanaInicial(), [] {
         QApplication::setWindowIcon(plataforma::IconoDeVentana(
             {arte::imagen::icono_16, arte::imagen::icono_32, arte::imagen::icono_48,
              arte::imagen::icono_64, arte::imagen::icono_128}));
     });
-    aplicacion.fQuintara().show();
+    aplicacion.VentanaInicial().show();
     return app.exec();
 }

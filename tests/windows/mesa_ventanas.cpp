@@ -84,7 +84,7 @@ std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,
     return caras;
 }
 
-Mesa::Mesa() : anterior_(QDir::currentPath()) {
+Mesa::Mesa(Arranque arranque) : anterior_(QDir::currentPath()) {
     // The windows' action wrapper would only show the error in a box.
     azar.alAgotarse = [](const std::string& por) { QTest::qFail(por.c_str(), __FILE__, __LINE__); };
     CallarAvisosOffscreen();
@@ -93,6 +93,7 @@ Mesa::Mesa() : anterior_(QDir::currentPath()) {
                    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     QDir::setCurrent(dir_.path());
     app = std::make_unique<Aplicacion>(azar);
+    if (arranque == SinMostrar) return;
     p().show();
     QVERIFY(QTest::qWaitForWindowExposed(&p()));
 }

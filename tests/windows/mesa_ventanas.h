@@ -66,7 +66,11 @@ std::vector<int> CarasPintadas(const QImage& imagen, QPoint origen, int lado,
 
 class Mesa {
   public:
-    Mesa();  // main window shown; the others made when first asked for
+    // Mostrada: the main window whole and shown; SinMostrar: made as the
+    // program makes it (its sheet to come after its first paint), not shown.
+    // The other windows are made when first asked for.
+    enum Arranque { Mostrada, SinMostrar };
+    explicit Mesa(Arranque arranque = Mostrada);
     ~Mesa();
 
     QString Carpeta() const { return dir_.path(); }

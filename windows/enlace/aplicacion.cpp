@@ -13,6 +13,7 @@ Aplicacion::Aplicacion(quintara::Azar& azar) {
 void Aplicacion::CrearLasDemas() {
     if (demasCreadas_) return;
     demasCreadas_ = true;
+    fQuintara_->Completar();  // the adviser shows its hint on the table's note
     fComenzar_ = std::make_unique<TfComenzar>(juego());
     controles_.v.fComenzar = fComenzar_.get();
     fAbout_ = std::make_unique<TfAbout>(controles_);

@@ -10,8 +10,10 @@
 // The main window is made first; the other windows and the hint's adviser
 // when the game or a test first asks for one of them (the start dialog at the
 // first " &Nuevo", in about 3 ms), so that a start-up that shows only the
-// table pays for nothing else. The analysis window, which most games never
-// open, waits until it is first asked for itself.
+// table pays for nothing else; and of the table itself, what its folded first
+// frame does not show is made right after it (tfQuintara::Completar). The
+// analysis window, which most games never open, waits until it is first
+// asked for itself.
 #pragma once
 
 #include <memory>
@@ -36,7 +38,11 @@ class Aplicacion {
     explicit Aplicacion(quintara::Azar& azar);
     ~Aplicacion();
 
-    tfQuintara& fQuintara() { return *fQuintara_; }
+    // The main window whole, its sheet and hint's note made if they were not.
+    tfQuintara& fQuintara() { return (fQuintara_->Completar(), *fQuintara_); }
+    // The main window as start-up shows it: the rest of it comes once it has
+    // been painted (tfQuintara::Completar).
+    tfQuintara& VentanaInicial() { return *fQuintara_; }
     TfComenzar& fComenzar() { return (CrearLasDemas(), *fComenzar_); }
     TfAbout& fAbout() { return (CrearLasDemas(), *fAbout_); }
     TfOpciones& fOpciones() { return (CrearLasDemas(), *fOpciones_); }

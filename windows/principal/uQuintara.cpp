@@ -12,6 +12,7 @@
 #include "plataforma/controles/acciones.h"
 #include "plataforma/controles/bitmap.h"
 #include "plataforma/controles/diseno.h"
+#include "plataforma/controles/primera_pintura.h"
 #include "plataforma/escritorio/envoltura_accesible.h"
 #include "principal/descripciones.h"
 #include "principal/menu_ayuda.h"
@@ -64,12 +65,28 @@ tfQuintara::tfQuintara(quintara::Controles& controles, quintara::Azar& azar)
         std::make_unique<quintara::Juego>(controles, azar, QDir::currentPath().toStdString() + "/");
     CrearBotones();
     CrearMesa();
-    CrearPlanilla();
     CrearPanelesModo();
     CrearConsejo();
     PopupMenu1 = CrearMenuAyuda(this);
     Conectar();
     Centrar();
+    plataforma::TrasPrimeraPintura(this, [this] { Completar(); });
+}
+
+void tfQuintara::Completar() {
+    if (Tabla) return;
+    CrearPlanilla();
+    // Where they would have been had they been made with the rest: under the
+    // mode panels that cover the sheet (the Tab key reaches them last either
+    // way); children added to a window on the screen wait to be shown.
+    Tabla->stackUnder(panel2Jugadores);
+    Texto->stackUnder(panel2Jugadores);
+    if (isVisible()) Tabla->show();
+    NotaConsejo = Crear<plataforma::Nota>(
+        this,
+        {.nombre = "NotaConsejo", .lugar = {}, .letra = {kComic, 12}, .accesible = "Consejo"});
+    plataforma::Conectar(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
+                         [this](const QString& c) { TablaKeyPress(c); });
 }
 
 tfQuintara::~tfQuintara() { juego_->Tabla.AlCambiar(nullptr); }
@@ -236,9 +253,6 @@ void tfQuintara::CrearConsejo() {
     AccionAnalisis->setEnabled(false);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int d = 0; d < quintara::kDados; ++d) ResalteDado[d] = new plataforma::Resalte(Panel1);
-    NotaConsejo = Crear<plataforma::Nota>(
-        this,
-        {.nombre = "NotaConsejo", .lugar = {}, .letra = {kComic, 12}, .accesible = "Consejo"});
 }
 
 void tfQuintara::MostrarConsejo(const QString& texto, const QString& hablado,
@@ -303,8 +317,6 @@ void tfQuintara::Conectar() {
     });
     plataforma::Conectar(Image1, &QWidget::customContextMenuRequested, this,
                          [this](QPoint punto) { MenuPano->popup(Image1->mapToGlobal(punto)); });
-    plataforma::Conectar(Tabla, &plataforma::RejillaCadenas::KeyPress, this,
-                         [this](const QString& c) { TablaKeyPress(c); });
 }
 
 bool tfQuintara::JuegaLaComputadora() const { return quintara::JuegaLaComputadora(*juego_); }
@@ -319,6 +331,7 @@ void tfQuintara::BitBtn2MouseDown(QPoint punto) {
 }
 
 void tfQuintara::BitBtn5Click() {
+    Completar();  // pressed by a screen reader before the first paint
     FijarCliente(QSize(kAncho, height() == kAltoDesplegado ? kAltoPlegado : kAltoDesplegado));
     Centrar();
 }

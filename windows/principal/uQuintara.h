@@ -37,6 +37,9 @@ class tfQuintara : public plataforma::Formulario {
     static QStringList PinturasIniciales();
 
     quintara::Juego& juego() { return *juego_; }
+    // Makes what the first frame does not show (Tabla, Texto, NotaConsejo),
+    // once: right after the first paint, or before when something needs them.
+    void Completar();
     plataforma::Imagen* Dado(int dado) const { return Dados.at(dado); }
 
     plataforma::BotonImagen* NuevoJuego;
@@ -54,8 +57,10 @@ class tfQuintara : public plataforma::Formulario {
     QGroupBox* GroupBox1;
     QLineEdit* Edit1;
     QCheckBox* MJ;
-    plataforma::RejillaCadenas* Tabla;
-    QLineEdit* Texto;
+    // The score sheet, what is typed on it and the hint's note are not in the
+    // folded table's first frame: null until Completar has made them.
+    plataforma::RejillaCadenas* Tabla = nullptr;
+    QLineEdit* Texto = nullptr;
     QFrame* panel2Jugadores;
     QFrame* Panel3Jugadores;
     plataforma::MenuDibujado* PopupMenu1;
@@ -69,7 +74,7 @@ class tfQuintara : public plataforma::Formulario {
     QAction* AccionAnalisis;
     // The hint on the table until the players' next action: its words over
     // the cup, and an outline round each die the computer would keep.
-    plataforma::Nota* NotaConsejo;
+    plataforma::Nota* NotaConsejo = nullptr;
     std::array<plataforma::Resalte*, quintara::kDados> ResalteDado;
 
     void NuevoJuegoClick();
