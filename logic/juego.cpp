@@ -25,10 +25,10 @@ Juego::Juego(Controles& controles, Azar& azar, std::string dirBase)
 }
 
 int Juego::BuscarAsiento(int desde) const {
-    int asiento = desde;
-    for (int i = 1; i <= kAsientos; ++i)
-        if (Estado.JugadorActual == Estado.Jugadores[i - 1]) asiento = i;
-    return asiento;
+    // From the last seat down, so that the first equal one found is the last.
+    for (int asiento = kAsientos; asiento >= 1; --asiento)
+        if (Estado.JugadorActual == Estado.Jugadores[asiento - 1]) return asiento;
+    return desde;
 }
 
 void Juego::ComenzarJuego(int cantidad, const std::array<std::string, kAsientos>& nombres) {
@@ -110,15 +110,13 @@ void Juego::ActualizarJugadorActual() {
 }
 
 void Juego::AnotarJugada(int fila, const std::string& puntos) {
-    // Nothing up to the score changes who plays: one look-up serves the record and the score.
-    const int asiento = BuscarAsiento(0);
-    if (JuegoEnCurso()) AnotarDecision({{}, fila}, asiento);
+    if (JuegoEnCurso() && registro_.Activo()) AnotarDecision({{}, fila}, BuscarAsiento(0));
     OcultarOpciones();
     controles_.Habilitar(Ventana::Principal, true);
     controles_.Ocultar(Ventana::Principal);
     controles_.Mostrar(Ventana::Principal);
-    NuevoTurno();
-    if (asiento != 0) Opciones.ColumnaJugador = asiento;
+    NuevoTurno();  // may show a message box: who plays is looked up after it
+    Opciones.ColumnaJugador = BuscarAsiento(Opciones.ColumnaJugador);
     Tabla.PonerCelda(Opciones.ColumnaJugador, fila, puntos);
     Estado.PuedeTirar = 1;
     const auto totales = Tabla.RecalcularTotales();
