@@ -59,14 +59,13 @@ class Planilla {
     std::array<int, kAsientos> RecalcularTotales();
     // The total RecalcularTotales writes for seat 1..4, read without writing it.
     // Throws as it does for a scoring cell (rows 1..11) that is not an integer.
-    // Both are kept as cells change: reading them costs no conversion.
     int Total(int asiento) const {
         const std::optional<int>& total = totales_.at(static_cast<std::size_t>(asiento - 1));
         if (!total) TotalIlegible(asiento);
         return *total;
     }
-
-    // The rows 1..11 of seat 1..4 that hold anything.
+    // The rows 1..11 of seat 1..4 that hold anything. Both are kept as cells
+    // change: reading them converts nothing.
     std::uint16_t FilasUsadas(int asiento) const {
         return usadas_.at(static_cast<std::size_t>(asiento - 1));
     }
@@ -88,9 +87,9 @@ class Planilla {
     // What every position of the game reads of each seat, kept up to date as
     // cells change rather than read again from their texts: the computer, the
     // hint and the decision record ask for them at every throw.
-    std::array<std::uint16_t, kAsientos> usadas_{};  // seat 1 at [0]
-    std::array<std::optional<int>, kAsientos> totales_{0, 0, 0,
-                                                       0};  // none while a cell is no integer
+    // Seat 1 at [0]; no total while one of the seat's cells is no integer.
+    std::array<std::uint16_t, kAsientos> usadas_{};
+    std::array<std::optional<int>, kAsientos> totales_{0, 0, 0, 0};
     std::function<void()> aviso_;
 };
 
