@@ -308,8 +308,7 @@ void TstLector::UnaPulsacionContestaAntesQueUnaCajaVerdadera() {
 void TstLector::LaCajaSobreElDialogoEsDelDialogo() {
     Mesa m;
     m.Comenzar({QStringLiteral("Ana"), QStringLiteral("Beto")});
-    m.Tirar({1, 2, 2, 5, 6});
-    m.Click(m.p().BitBtn6);
+    m.AbrirPuntaje();
     TfOpciones& o = m.app->fOpciones();
     QTRY_COMPARE(QApplication::activeWindow(), &o);
     QVERIFY(!m.p().isEnabled());

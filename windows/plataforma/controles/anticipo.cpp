@@ -1,10 +1,10 @@
 #include "plataforma/controles/anticipo.h"
 
-#include <QGuiApplication>
 #include <QImageReader>
 #include <algorithm>
 
 #include "plataforma/controles/bitmap.h"
+#include "plataforma/escritorio/wayland.h"
 
 namespace plataforma {
 
@@ -19,9 +19,7 @@ DecodificacionAnticipada::DecodificacionAnticipada(const QStringList& rutas) {
 
 std::unique_ptr<DecodificacionAnticipada> DecodificacionAnticipada::ParaElPrimerCuadro(
     const QStringList& rutas) {
-    const bool sesionWayland =
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const bool sesionWayland = EnWayland() || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!sesionWayland) return nullptr;
     return std::make_unique<DecodificacionAnticipada>(rutas);
 }

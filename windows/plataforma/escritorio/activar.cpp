@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plataforma/escritorio/registro.h"
+#include "plataforma/escritorio/wayland.h"
 
 namespace plataforma {
 
@@ -44,8 +45,7 @@ void ActivarPendiente(QWindow* foco) {
 // keyboard went.
 bool PedidoPerdido() {
     const QWindow* foco = QGuiApplication::focusWindow();
-    return (!foco || !foco->isVisible()) &&
-           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return (!foco || !foco->isVisible()) && EnWayland();
 }
 
 }  // namespace

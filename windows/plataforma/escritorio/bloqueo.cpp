@@ -1,7 +1,6 @@
 #include "plataforma/escritorio/bloqueo.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "plataforma/escritorio/registro.h"
+#include "plataforma/escritorio/wayland.h"
 
 namespace plataforma {
 
@@ -49,7 +49,7 @@ bool EsVentanaDeUsuario(const QWidget* w) {
 // is mapped anew, which every compositor shows, over the table it belongs to.
 void DesMinimizar(QWidget* w) {
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (!EnWayland()) return;
     w->hide();
     w->show();
 }

@@ -1,8 +1,9 @@
 #include "plataforma/escritorio/mascara.h"
 
-#include <QGuiApplication>
 #include <QRegion>
 #include <QWidget>
+
+#include "plataforma/escritorio/wayland.h"
 
 namespace plataforma {
 
@@ -14,8 +15,6 @@ void DescubrirConMascara(QWidget* ventana, const QRegion& mascara) {
 
 void RepintarAlMostrar(QWidget* ventana) { ventana->update(); }
 
-bool MascaraVisible() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool MascaraVisible() { return !EnWayland(); }
 
 }  // namespace plataforma
