@@ -26,6 +26,26 @@ const std::vector<std::string> kNombres = {"Ana",
 const std::vector<std::string> kTecleos = {
     "", "0", "45", "-3", "+7", "-", "abc", "4\r5", "99999999999999999999", "2147483647", "\x1b"};
 
+// A seat's sheet as its cells alone say it, for the checks to hold the game to.
+struct HojaLeida {
+    std::uint16_t usadas = 0;
+    long long suma = 0;   // of the cells that are integers
+    bool legible = true;  // every written cell is one
+};
+
+HojaLeida LeerHoja(const Planilla& tabla, int asiento) {
+    HojaLeida hoja;
+    for (int fila = 1; fila <= kFilasAnotables; ++fila) {
+        const auto& celda = tabla.Celda(asiento, fila);
+        if (celda.empty()) continue;
+        hoja.usadas = ConFila(hoja.usadas, fila);
+        const std::optional<int> valor = EnteroDe(celda);
+        hoja.legible = hoja.legible && valor;
+        hoja.suma += valor.value_or(0);
+    }
+    return hoja;
+}
+
 }  // namespace
 
 PartidaAleatoria::PartidaAleatoria(std::function<std::uint32_t()> eleccion, Azar& azar)
@@ -150,13 +170,12 @@ std::string PartidaAleatoria::Comprobar() {
     if (totalesPendientes_) {
         totalesPendientes_ = false;
         for (int asiento = 1; asiento <= kAsientos; ++asiento) {
-            long long suma = 0;
-            for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-                const auto& celda = juego_.Tabla.Celda(asiento, fila);
-                suma += celda.empty() ? 0 : StrToInt(celda);
-            }
+            const HojaLeida hoja = LeerHoja(juego_.Tabla, asiento);
+            if (!hoja.legible)
+                return "a score counted beside a cell that is no integer, seat " +
+                       std::to_string(asiento);
             const auto& total = juego_.Tabla.Celda(asiento, kFilaTotales);
-            if (!total.empty() && total != std::to_string(static_cast<int>(suma)))
+            if (!total.empty() && total != std::to_string(static_cast<int>(hoja.suma)))
                 return "totals row does not add up for seat " + std::to_string(asiento);
         }
     }
@@ -172,24 +191,14 @@ std::string PartidaAleatoria::Comprobar() {
 // cells say, whatever was written or typed and in whatever order.
 std::string PartidaAleatoria::ComprobarPlanilla() const {
     for (int asiento = 1; asiento <= kAsientos; ++asiento) {
-        std::uint16_t usadas = 0;
-        long long suma = 0;
-        bool legible = true;
-        for (int fila = 1; fila <= kFilasAnotables; ++fila) {
-            const auto& celda = juego_.Tabla.Celda(asiento, fila);
-            if (celda.empty()) continue;
-            usadas = ConFila(usadas, fila);
-            const std::optional<int> valor = EnteroDe(celda);
-            legible = legible && valor;
-            suma += valor.value_or(0);
-        }
+        const HojaLeida hoja = LeerHoja(juego_.Tabla, asiento);
         const std::string seat = " of seat " + std::to_string(asiento);
-        if (juego_.Tabla.FilasUsadas(asiento) != usadas) return "kept used rows" + seat;
+        if (juego_.Tabla.FilasUsadas(asiento) != hoja.usadas) return "kept used rows" + seat;
         try {
-            if (juego_.Tabla.Total(asiento) != static_cast<int>(suma) || !legible)
+            if (juego_.Tabla.Total(asiento) != static_cast<int>(hoja.suma) || !hoja.legible)
                 return "kept total" + seat;
         } catch (const ErrorPlataforma&) {
-            if (legible) return "a total refused with every cell an integer" + seat;
+            if (hoja.legible) return "a total refused with every cell an integer" + seat;
         }
     }
     return "";
